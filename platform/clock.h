@@ -1,0 +1,30 @@
+// Time and the event pump. The millisecond clock is monotonic; deadlines are
+// compared with a wrap-safe difference, so a wait ends correctly however long
+// the system has been up. Waiting never spins: it sleeps in the event loop
+// until the next event or the deadline, so input is served at once and an
+// idle show costs little processor time.
+#pragma once
+
+#include <cstdint>
+
+namespace corvala::platform {
+
+// Milliseconds of a monotonic clock, truncated to 32 bits.
+std::int32_t get_ticks();
+
+// a - b as a signed distance, correct across a wrap of the 32-bit clock.
+inline std::int32_t ticks_between(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// Handles every pending event once.
+void pump_events();
+
+// Handles pending events, then sleeps in the event loop (serving events as
+// they come) until the deadline. Always pumps at least once.
+void wait_until(std::int32_t deadline_ticks);
+
+// wait_until(get_ticks() + ms).
+void wait_ms(std::int32_t ms);
+
+}  // namespace corvala::platform

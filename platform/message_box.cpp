@@ -1,0 +1,56 @@
+// Message boxes on QMessageBox.
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+
+namespace corvala::platform {
+namespace {
+
+std::function<MessageResult(const MessageRequest&)>& handler() {
+    static std::function<MessageResult(const MessageRequest&)> h;
+    return h;
+}
+
+QMessageBox::Icon qt_icon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Critical: return QMessageBox::Critical;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qt_buttons(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageResult from_qt(int button) {
+    switch (button) {
+        case QMessageBox::Cancel: return MessageResult::Cancel;
+        case QMessageBox::Yes: return MessageResult::Yes;
+        case QMessageBox::No: return MessageResult::No;
+        default: return MessageResult::Ok;
+    }
+}
+
+}  // namespace
+
+MessageResult message_box(QWidget* parent, const MessageRequest& request) {
+    if (handler()) return handler()(request);
+    QMessageBox box(qt_icon(request.icon), QString::fromStdString(request.title),
+                    QString::fromStdString(request.text), qt_buttons(request.buttons), parent);
+    return from_qt(box.exec());
+}
+
+void set_message_box_handler(std::function<MessageResult(const MessageRequest&)> h) {
+    handler() = std::move(h);
+}
+
+}  // namespace corvala::platform

@@ -1,0 +1,32 @@
+// Every message box of both programs goes through this one call, so a test
+// can answer it (or fail on one nobody expected) instead of being blocked.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace corvala::platform {
+
+enum class MessageIcon { None, Information, Warning, Critical, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageResult { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+    std::string title;
+    std::string text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Shows a modal box with exactly this title, text, icon and buttons and gives
+// the button the user chose.
+MessageResult message_box(QWidget* parent, const MessageRequest& request);
+
+// Replaces the box for the rest of the process (tests); an empty handler
+// brings the real box back.
+void set_message_box_handler(std::function<MessageResult(const MessageRequest&)> handler);
+
+}  // namespace corvala::platform

@@ -1,0 +1,53 @@
+// A registry hive kept as a text file in the Windows ".reg" syntax:
+//   [HKEY_CURRENT_USER\Software\Tarnix Corvala Screen Saver\Config]
+//   "frame_rate"="35"
+//   "ScreenSaveUsePassword"=dword:00000001
+// Files are Windows-1252; names and texts are UTF-8 in memory. Lines that do
+// not parse, and value types other than strings and dwords, are kept as they
+// stand so a write never loses what another tool stored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvala::platform {
+
+struct RegValue {
+    enum class Kind { String, Dword, Other };
+    Kind kind = Kind::String;
+    std::string text;        // String: the text; Other: everything after '='
+    std::uint32_t dword = 0; // Dword only
+
+    static RegValue string(std::string text) { return {Kind::String, std::move(text), 0}; }
+    static RegValue number(std::uint32_t value) { return {Kind::Dword, {}, value}; }
+};
+
+class RegistryHive {
+public:
+    static RegistryHive parse(std::string_view file_bytes);
+    std::string serialize() const;
+
+    // Key paths are full, root included, and compared without regard to case.
+    const RegValue* find(std::string_view key_path, std::string_view name) const;
+    bool has_key(std::string_view key_path) const;
+    void set(std::string_view key_path, std::string_view name, RegValue value);
+
+private:
+    struct Entry {
+        std::string name;  // empty with raw set: a line kept verbatim
+        RegValue value;
+        std::string raw;
+    };
+    struct Key {
+        std::string path;
+        std::vector<Entry> entries;
+    };
+    Key* key_named(std::string_view path);
+    const Key* key_named(std::string_view path) const;
+
+    std::vector<Key> keys_;
+};
+
+}  // namespace corvala::platform

@@ -1,0 +1,11 @@
+// The system-wide state a running screen saver changes: whether the X
+// server's own screen-saver timer is active.
+#pragma once
+
+namespace corvala::platform {
+
+// Off: timeout 0, as screen-saver daemons do while they show something.
+// On: the server's default timeout again, whatever it was before.
+void set_server_screen_saver_active(bool active);
+
+}  // namespace corvala::platform

@@ -1,0 +1,17 @@
+// The layer's own Xlib connection to the display the program runs on, with an
+// error handler that records errors instead of ending the process: windows of
+// other programs may vanish between two calls.
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace corvala::platform {
+
+// Opened on first use; nullptr when there is no X display.
+Display* x11_display();
+
+// Runs the calls made since the last sync and tells whether any of them
+// raised an X error.
+bool x11_sync_had_error(Display* display);
+
+}  // namespace corvala::platform

@@ -1,0 +1,108 @@
+// Pines are stacked tiers of drooping branches, each tier judged by where a
+// point falls in it; bare trees are recursive strokes.
+#include "trees.h"
+
+#include "noise.h"
+#include "rng.h"
+
+namespace corvala::picture_gen {
+
+namespace {
+
+constexpr int tier_count = 7;
+
+struct Tier {
+    float bottom;  // height of the tier's lower edge, as a fraction of the tree
+    float top;
+    float half_width;  // at its lower edge, as a fraction of the tree's height
+};
+
+Rgba sample_pine(float u, float v, const Tier* tiers, const PineLook& look, uint32_t seed) {
+    if (v < 0.1f && std::fabs(u) < 0.022f) return {look.needles * 0.7f, 1};
+    for (int i = tier_count - 1; i >= 0; --i) {
+        const Tier& t = tiers[i];
+        float across = std::fabs(u) / t.half_width;
+        if (across > 1.15f) continue;
+        float jag = (value_noise(u * 90, v * 20 + i * 7, seed) - 0.5f) * 0.03f;
+        float droop = t.bottom - 0.05f * across * across + jag;
+        if (v < droop || v > t.top) continue;
+        float along = (v - droop) / (t.top - droop);
+        float fingers = value_noise(v * 160 + i * 5, u * 8, seed + 9);
+        float width = t.half_width * (1 - along) * (0.82f + 0.3f * fingers);
+        if (std::fabs(u) > width) continue;
+        float clump = value_noise(u * 60, v * 40 + i * 3, seed + 5);
+        Colour body = look.needles * (0.8f + 0.25f * clump);
+        float snow_from = 0.24f + (1 - look.snow_amount) * 0.4f + (clump - 0.5f) * 0.3f;
+        if (along > snow_from) {
+            float lit = smoothstep(0.2f, -0.3f, u / std::max(width, 1e-3f));
+            return {mix(look.snow_shade, look.snow, lit), 1};
+        }
+        return {body, 1};
+    }
+    return {{}, 0};
+}
+
+}  // namespace
+
+void paint_pine(Canvas& canvas, float x, float base_y, float height, const PineLook& look,
+                uint32_t seed) {
+    Rng rng(seed);
+    Tier tiers[tier_count];
+    float slenderness = rng.range(0.20f, 0.27f);
+    for (int i = 0; i < tier_count; ++i) {
+        float f = static_cast<float>(i) / tier_count;
+        tiers[i].bottom = 0.08f + f * 0.8f + rng.range(-0.01f, 0.01f);
+        tiers[i].top = std::min(1.0f, tiers[i].bottom + 0.25f + 0.06f * f);
+        tiers[i].half_width = slenderness * (1 - f * 0.8f) * rng.range(0.9f, 1.1f);
+    }
+    tiers[tier_count - 1].top = 1;
+    float reach = height * slenderness * 1.2f;
+    Box box{x - reach, base_y - height, x + reach, base_y};
+    paint(canvas, box, [&](float px, float py) {
+        return sample_pine((px - x) / height, (base_y - py) / height, tiers, look, seed);
+    });
+}
+
+void paint_pine_row(Canvas& canvas, float y, float min_height, float max_height, float spacing,
+                    const PineLook& look, uint32_t seed, float x_from, float x_to) {
+    Rng rng(seed);
+    for (float x = x_from; x < x_to; x += spacing * rng.range(0.5f, 1.5f)) {
+        float h = rng.range(min_height, max_height);
+        paint_pine(canvas, x, y + rng.range(-2, 3), h, look, seed + static_cast<uint32_t>(x * 7));
+    }
+}
+
+namespace {
+
+void branch(Canvas& canvas, Point from, float angle, float length, float width, int depth,
+            Colour bark, Colour snow, Rng& rng) {
+    Point to{from.x + std::sin(angle) * length, from.y - std::cos(angle) * length};
+    stroke(canvas, from, to, width, width * 0.7f, bark);
+    if (std::fabs(angle) < 1.3f && width > 1.2f) {
+        Point shift{0, -width * 0.3f};
+        stroke(canvas, {from.x + shift.x, from.y + shift.y}, {to.x, to.y + shift.y},
+               width * 0.45f, width * 0.3f, snow, 0.9f);
+    }
+    if (depth == 0) return;
+    int forks = 2 + (rng.uniform() < 0.4f ? 1 : 0);
+    for (int i = 0; i < forks; ++i) {
+        float spread = rng.range(0.3f, 0.7f) * (i % 2 == 0 ? 1 : -1);
+        branch(canvas, to, angle + spread, length * rng.range(0.6f, 0.8f), width * 0.68f, depth - 1,
+               bark, snow, rng);
+    }
+}
+
+}  // namespace
+
+void paint_bare_tree(Canvas& canvas, float x, float base_y, float height, Colour bark,
+                     Colour snow, uint32_t seed) {
+    Rng rng(seed);
+    float trunk = height * 0.35f;
+    stroke(canvas, {x, base_y}, {x, base_y - trunk}, height * 0.06f, height * 0.045f, bark);
+    for (int i = 0; i < 3; ++i) {
+        branch(canvas, {x, base_y - trunk}, rng.range(-0.6f, 0.6f), height * 0.3f,
+               height * 0.04f, 5, bark, snow, rng);
+    }
+}
+
+}  // namespace corvala::picture_gen

@@ -1,0 +1,53 @@
+// The wrappers over the platform layer.
+#include "saver/startup/os_wrappers.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/cursor.h"
+#include "platform/saver_mode.h"
+#include "platform/wallpaper.h"
+
+namespace corvala {
+
+void enter_saver_mode() { platform::set_server_screen_saver_active(false); }
+
+void leave_saver_mode() { platform::set_server_screen_saver_active(true); }
+
+void set_wallpaper(const std::string& bitmap_path) { platform::set_root_wallpaper(bitmap_path); }
+
+std::int32_t get_ticks() { return platform::get_ticks(); }
+
+void wait_ms(std::int32_t ms) { platform::wait_ms(ms); }
+
+void show_cursor() {
+    while (platform::change_cursor_count(true) < 0) {
+    }
+}
+
+void hide_cursor() {
+    while (platform::change_cursor_count(false) >= 0) {
+    }
+}
+
+void center_form(QWidget& form) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        const QSize size = form.frameGeometry().size();
+        form.move(area.left() + area.width() / 2 - size.width() / 2,
+                  area.top() + area.height() / 2 - size.height() / 2);
+    }
+    platform::pump_events();
+}
+
+bool chance_half(platform::RandomSource& random) {
+    random.reseed();
+    const double r = random.uniform();
+    return std::floor(1000 * r + 1) < 500;
+}
+
+}  // namespace corvala

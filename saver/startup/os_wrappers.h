@@ -1,0 +1,36 @@
+// Thin wrappers between the screen saver's windows and the system: the two
+// flags a running screen saver sets, the wallpaper, the clock and pause, the
+// cursor, centring a window and the coin toss of the wind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/random_source.h"
+
+class QWidget;
+
+namespace corvala {
+
+// A running show: the server's own screen-saver timer off; the reverse puts
+// it back on, whatever it was before the show.
+void enter_saver_mode();
+void leave_saver_mode();
+
+void set_wallpaper(const std::string& bitmap_path);
+
+std::int32_t get_ticks();
+void wait_ms(std::int32_t ms);
+
+// Each changes the display count at least once, then until the cursor is
+// visible (show) or hidden (hide).
+void show_cursor();
+void hide_cursor();
+
+// Centres the window on the primary screen, keeping its size, then pumps once.
+void center_form(QWidget& form);
+
+// Re-seeds, then true for 1 to 499 of Int(1000 * r + 1): 499 in 1000.
+bool chance_half(platform::RandomSource& random);
+
+}  // namespace corvala

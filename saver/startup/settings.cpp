@@ -1,0 +1,126 @@
+// Loading and saving the settings, and the first-run set-up.
+#include "saver/startup/settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+#include "corvala_build_settings.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/number_text.h"
+#include "saver/startup/password_scrambler.h"
+
+namespace corvala {
+namespace {
+
+std::string stored(std::string_view key, std::string_view default_text) {
+    return platform::get_setting(settings_app_name, settings_section, key, default_text);
+}
+
+void store(std::string_view key, std::string_view value) {
+    platform::save_setting(settings_app_name, settings_section, key, value);
+}
+
+void read_key(std::string_view key) {
+    const SettingKey& k = setting_key(key);
+    set_setting_from_text(shared().settings, k, stored(k.key, k.default_text));
+}
+
+template <typename Int>
+Int whole_or_default(std::string_view text, std::string_view default_text) {
+    const auto value = whole_number(text, std::numeric_limits<Int>::min(),
+                                    std::numeric_limits<Int>::max());
+    if (value) return static_cast<Int>(*value);
+    return static_cast<Int>(*whole_number(default_text, std::numeric_limits<Int>::min(),
+                                          std::numeric_limits<Int>::max()));
+}
+
+[[noreturn]] void end_process_now() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+const SettingKey& setting_key(std::string_view key) {
+    for (const SettingKey& k : setting_keys) {
+        if (k.key == key) return k;
+    }
+    throw std::out_of_range("no setting named " + std::string(key));
+}
+
+std::string setting_text(const Settings& settings, const SettingKey& key) {
+    return std::visit(
+        [&](auto field) -> std::string {
+            const auto& value = settings.*field;
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                return value;
+            } else {
+                return std::to_string(value);
+            }
+        },
+        key.field);
+}
+
+void set_setting_from_text(Settings& settings, const SettingKey& key, std::string_view text) {
+    std::visit(
+        [&](auto field) {
+            auto& value = settings.*field;
+            using Held = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Held, std::string>) {
+                value = std::string(text);
+            } else {
+                value = whole_or_default<Held>(text, key.default_text);
+            }
+        },
+        key.field);
+}
+
+std::string missing_install_path_message() {
+    return "Program Error!\r<Installation Path Not Found!>\r"
+           "Please remove this program and then install it again.\r\r"
+           "If the problem continues please contact Tarnix Software at:\r" +
+           std::string(build::support_email);
+}
+
+void load_settings() {
+    Settings& s = shared().settings;
+    read_key("install_path");
+    if (s.install_path == "empty") {
+        platform::message_box(nullptr, {std::string(product_name), missing_install_path_message(),
+                                        platform::MessageIcon::None, platform::MessageButtons::Ok});
+        end_process_now();
+    }
+    if (s.install_path.empty() || s.install_path.back() != '/') s.install_path += '/';
+    read_key("run_once");
+    first_run_setup();
+    for (std::size_t i = 2; i < setting_keys.size(); ++i) read_key(setting_keys[i].key);
+    unscramble_password();
+}
+
+void save_settings() {
+    for (const auto key : saved_option_keys) {
+        store(key, setting_text(shared().settings, setting_key(key)));
+    }
+    scramble_password();
+    store("misc", shared().settings.password_scrambled);
+}
+
+void first_run_setup() {
+    Settings& s = shared().settings;
+    if (s.run_once == 1) return;
+    std::vector<std::string> tunes;
+    for (const auto name : build::default_tunes) tunes.push_back(s.install_path + std::string(name));
+    write_list_file(audio_file_path(), tunes, audio_limit);
+    write_list_file(caption_file_path(),
+                    {"Welcome To Corvala Screen Saver!",
+                     "You can adjust the frame rate and how often to have it snow."},
+                    caption_limit);
+    s.run_once = 1;
+    store("run_once", "1");
+}
+
+}  // namespace corvala

@@ -1,0 +1,62 @@
+// The twelve settings: their keys, defaults and widths in one table, read and
+// written through the per-user settings store, and the first-run set-up that
+// writes the default caption and audio lists.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "saver/startup/shared_state.h"
+
+namespace corvala {
+
+struct SettingKey {
+    std::string_view key;
+    std::string_view default_text;
+    std::variant<std::string Settings::*, std::int16_t Settings::*, std::int32_t Settings::*> field;
+};
+
+// In the order in which load_settings reads them.
+inline const std::array<SettingKey, 12> setting_keys = {{
+    {"install_path", "empty", &Settings::install_path},
+    {"run_once", "0", &Settings::run_once},
+    {"frame_rate", "35", &Settings::frame_rate},
+    {"save_as_wallpaper", "0", &Settings::save_as_wallpaper},
+    {"scroller_delay", "9", &Settings::scroller_delay},
+    {"scroller_active", "1", &Settings::scroller_active},
+    {"show_time", "1", &Settings::show_time},
+    {"audio_seconds", "2", &Settings::audio_seconds},
+    {"cycle_speed_value", "7", &Settings::cycle_speed_value},
+    {"object_frequency", "8", &Settings::object_frequency},
+    {"audio_on", "1", &Settings::audio_on},
+    {"misc", "", &Settings::password_scrambled},
+}};
+
+// The order in which save_settings writes the option keys ("misc" follows).
+inline constexpr std::array<std::string_view, 9> saved_option_keys = {
+    "frame_rate",        "save_as_wallpaper", "scroller_active",
+    "scroller_delay",    "audio_seconds",     "show_time",
+    "cycle_speed_value", "object_frequency",  "audio_on"};
+
+const SettingKey& setting_key(std::string_view key);
+
+// The held value of a key as the text it is stored as.
+std::string setting_text(const Settings& settings, const SettingKey& key);
+// Sets the held value from its stored text; a number that is not whole or
+// does not fit its width gives the key's default.
+void set_setting_from_text(Settings& settings, const SettingKey& key, std::string_view text);
+
+// Reads every key, runs the first-run set-up, derives the password. A missing
+// installation path shows the fatal message and ends the process.
+void load_settings();
+void save_settings();
+void first_run_setup();
+
+// The six lines of the fatal message, joined by carriage returns.
+std::string missing_install_path_message();
+
+}  // namespace corvala

@@ -1,0 +1,82 @@
+// The entry procedure. It lives in the program, not the start-up library,
+// because it reaches every mode's window.
+#include "saver/startup/start_up.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/screen_metrics.h"
+#include "platform/window_lookup.h"
+#include "platform/windows_folder.h"
+#include "saver/startup/command_line.h"
+#include "saver/startup/mode_windows.h"
+#include "saver/startup/number_text.h"
+#include "saver/startup/settings.h"
+#include "saver/startup/shared_state.h"
+
+namespace corvala {
+namespace {
+
+std::int16_t rounded_twips(double twips) {
+    return static_cast<std::int16_t>(round_half_even(twips));
+}
+
+// "/S": show the scene and serve events until it clears saver_running.
+int run_show() {
+    shared().saver_running = true;
+    show_scene_window();
+    while (shared().saver_running) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+std::string get_windows_dir() { return with_trailing_separator(platform::windows_directory()); }
+
+bool no_window_titled(std::string_view title) {
+    return !platform::top_level_window_titled(title);
+}
+
+void mode_not_available(std::string_view mode) {
+    std::fprintf(stderr, "corvala-screensaver: the %.*s mode is not available yet\n",
+                 static_cast<int>(mode.size()), mode.data());
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+int run_main(std::string_view arguments) {
+    SharedState& s = shared();
+    s.app_path = with_trailing_separator(QCoreApplication::applicationDirPath().toStdString());
+    s.audio_browse_path = s.app_path;
+    s.twips_per_pixel_x = rounded_twips(platform::twips_per_pixel_x());
+    s.twips_per_pixel_y = rounded_twips(platform::twips_per_pixel_y());
+    const std::string mode = command_mode(arguments);
+    s.windows_dir = get_windows_dir();
+    load_settings();
+
+    if (mode == "/C") {
+        if (!no_window_titled(configuration_title)) return 0;
+        show_configuration_window();
+        return QApplication::exec();
+    }
+    if (mode == "/S") {
+        if (!no_window_titled(scene_title)) return 0;
+        return run_show();
+    }
+    if (mode == "/P") {
+        s.host_hwnd = host_handle_from(arguments);
+        load_preview_window();
+        return QApplication::exec();
+    }
+    if (mode == "/A") {
+        show_change_password_window();
+        return QApplication::exec();
+    }
+    return 0;
+}
+
+}  // namespace corvala

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs one command on a private Xvfb server, so tests that need windows can
+# run side by side. The server is started without reset (a test may check
+# what outlives its clients, such as the root window's wallpaper) and is
+# always stopped when the command ends.
+set -u
+: "${XVFB_SCREEN:=1920x1080x24}"
+
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 4 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset 4>"$fifo" 2>/dev/null &
+xvfb_pid=$!
+read -r -t 10 display_number <"$fifo"
+rm -f "$fifo"
+if [ -z "${display_number:-}" ]; then
+  echo "run_under_xvfb: Xvfb did not start" >&2
+  kill "$xvfb_pid" 2>/dev/null
+  exit 1
+fi
+
+export DISPLAY=":$display_number"
+export QT_QPA_PLATFORM=xcb
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+"$@"
+status=$?
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+exit "$status"
