@@ -1,0 +1,28 @@
+// Main of the in-process window tests: a QApplication on the test's X server,
+// and a message-box handler that fails the test on any box nobody expected
+// (a test that expects one installs its own handler).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/message_box.h"
+
+namespace {
+
+class UnexpectedPopups : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        corvala::platform::set_message_box_handler([](const corvala::platform::MessageRequest& r) {
+            ADD_FAILURE() << "unexpected message box \"" << r.title << "\": " << r.text;
+            return corvala::platform::MessageResult::Cancel;
+        });
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedPopups);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,45 @@
+// Starting one of our programs as a real process in a test, waiting for its
+// windows and its end, and stopping it if the test fails first.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace corvala::test {
+
+// The screen saver program of this build.
+std::string saver_program();
+
+class RunningProgram {
+public:
+    // The child inherits the test's environment (DISPLAY, HOME, ...).
+    RunningProgram(const std::string& program, const std::vector<std::string>& arguments);
+    ~RunningProgram();  // kills the process if it still runs
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // True when the process ended within the time; its exit status is kept.
+    bool wait_for_exit(int timeout_ms);
+    bool running();
+    int exit_status() const { return exit_status_; }
+    void signal(int signal_number);
+
+private:
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    int exit_status_ = -1;
+};
+
+// Polls the X server until a top-level window has the title (true) or the
+// time is up (false).
+bool wait_for_window(const std::string& title, int timeout_ms);
+bool wait_for_no_window(const std::string& title, int timeout_ms);
+
+// Runs a shell command (xdotool, xset, import ...) and gives its output.
+std::string command_output(const std::string& command);
+
+}  // namespace corvala::test
