@@ -1,0 +1,36 @@
+// The wait serves events while it waits and always pumps at least once.
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace corvala::platform {
+namespace {
+
+TEST(Clock, DifferencesAreWrapSafe) {
+    EXPECT_EQ(ticks_between(-2147483647 - 1 + 10, 2147483647 - 10), 21);
+    EXPECT_EQ(ticks_between(100, 40), 60);
+    EXPECT_EQ(ticks_between(40, 100), -60);
+}
+
+TEST(Clock, WaitPumpsOnceEvenForNothingAndServesTimers) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    for (const int ms : {0, -5}) {
+        int posted = 0;
+        QMetaObject::invokeMethod(&app, [&] { ++posted; }, Qt::QueuedConnection);
+        wait_ms(ms);
+        EXPECT_EQ(posted, 1) << ms;
+    }
+    int fired = 0;
+    QTimer::singleShot(20, [&] { ++fired; });
+    const auto start = get_ticks();
+    wait_ms(80);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GE(ticks_between(get_ticks(), start), 80);
+}
+
+}  // namespace
+}  // namespace corvala::platform
