@@ -1,0 +1,114 @@
+// The caption and audio list files: limits, the audio filter, and that every
+// entry, however awkward, comes back exactly as saved.
+#include "saver/startup/list_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "saver/startup/shared_state.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala {
+namespace {
+
+class ListFilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        reset_shared_state();
+        shared().windows_dir = home_.data_dir() + "/";
+        std::filesystem::create_directories(home_.data_dir());
+    }
+    std::string file_of_size(const std::string& name, std::size_t size) {
+        const std::string path = home_.root() + "/" + name;
+        platform::write_file_atomically(path, std::string(size, 'x'));
+        return path;
+    }
+    static std::string lines(int count) {
+        std::string text;
+        for (int i = 1; i <= count; ++i) text += "caption " + std::to_string(i) + "\r\n";
+        return text;
+    }
+
+    test::TempHome home_;
+};
+
+TEST_F(ListFilesTest, MissingOrEmptyFilesGiveEmptyLists) {
+    load_captions();
+    load_audio_list();
+    EXPECT_TRUE(shared().captions.empty());
+    EXPECT_TRUE(shared().audio_list.empty());
+    platform::write_file_atomically(caption_file_path(), "");
+    load_captions();
+    EXPECT_TRUE(shared().captions.empty());
+}
+
+TEST_F(ListFilesTest, AHundredCaptionsLoadAndAHundredAndOneGiveNone) {
+    platform::write_file_atomically(caption_file_path(), lines(100));
+    load_captions();
+    EXPECT_EQ(shared().captions.size(), 100u);
+    platform::write_file_atomically(caption_file_path(), lines(101));
+    load_captions();
+    EXPECT_TRUE(shared().captions.empty());
+}
+
+TEST_F(ListFilesTest, SavingKeepsOnlyTheFirstHundred) {
+    for (int i = 0; i < 120; ++i) shared().captions.push_back("c" + std::to_string(i));
+    save_captions();
+    load_captions();
+    ASSERT_EQ(shared().captions.size(), 100u);
+    EXPECT_EQ(shared().captions.back(), "c99");
+}
+
+TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
+    const std::vector<std::string> captions = {
+        "Hello, world",   "\"In quotes\"",   "  leading blanks",    "trailing blank ",
+        "",               "He said \"hi\"",  "Caf\xc3\xa9 \xe2\x82\xac 5", "\ttabbed",
+        "plain caption"};
+    shared().captions = captions;
+    save_captions();
+    shared().captions.clear();
+    load_captions();
+    EXPECT_EQ(shared().captions, captions);
+    EXPECT_NE(platform::read_whole_file(caption_file_path())->find("Caf\xe9 \x80 5"),
+              std::string::npos);
+}
+
+TEST_F(ListFilesTest, PlainLinesWrittenBeforeReadAsTheyAlwaysDid) {
+    platform::write_file_atomically(caption_file_path(), "one, two\r\n   three\r\n\"four\"\r\n");
+    load_captions();
+    EXPECT_EQ(shared().captions, (std::vector<std::string>{"one", "two", "three", "four"}));
+}
+
+TEST_F(ListFilesTest, AudioEntriesOfMissingOrTinyFilesAreDropped) {
+    const auto two = file_of_size("two bytes, really.wav", 2);
+    const auto one = file_of_size("one.wav", 1);
+    const auto none = file_of_size("zero.wav", 0);
+    shared().audio_list = {one, two, home_.root() + "/missing.mid", none, home_.root()};
+    save_audio_list();
+    load_audio_list();
+    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{two}));
+}
+
+TEST_F(ListFilesTest, AudioListOverFiveHundredKeptEntriesIsEmpty) {
+    const auto tune = file_of_size("tune.mid", 100);
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += tune + "\r\n";
+    platform::write_file_atomically(audio_file_path(), text + "/missing.mid\r\n");
+    load_audio_list();
+    EXPECT_TRUE(shared().audio_list.empty()) << "a field after 500 kept entries";
+    platform::write_file_atomically(audio_file_path(), text);
+    init_audio();
+    EXPECT_EQ(shared().audio_list.size(), 500u);
+    EXPECT_EQ(shared().midi_playing, 0);
+}
+
+TEST_F(ListFilesTest, AnEmptyListSavesAnEmptyFile) {
+    shared().captions.clear();
+    save_captions();
+    EXPECT_EQ(platform::read_whole_file(caption_file_path()), "");
+}
+
+}  // namespace
+}  // namespace corvala
