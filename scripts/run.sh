@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs the packages, builds, installs both programs for the current user
+# (under ~/.local) and starts the screen saver with the given switch, or in
+# configuration mode when none is given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+cmake --install build
+exec "$(cmake -L -N build | sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p')/bin/corvala-screensaver" "$@"

@@ -1,0 +1,87 @@
+// The entry procedure as a real process on a real X server: the one fatal
+// message, the single-instance test by window title, and a switch that opens
+// nothing but still runs the first-run set-up.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <filesystem>
+
+#include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/settings_store.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala {
+namespace {
+
+std::string caption_file(const test::TempHome& home) {
+    return home.data_dir() + "/Corvala Screen Saver Captions.dat";
+}
+
+std::string audio_file(const test::TempHome& home) {
+    return home.data_dir() + "/Corvala Screen Saver Audio Files.dat";
+}
+
+TEST(StartUp, AnUnknownSwitchLoadsTheSettingsAndOpensNothing) {
+    test::TempHome home;
+    home.install_at("/opt/corvala/");
+    test::RunningProgram saver(test::saver_program(), {"-s"});
+    ASSERT_TRUE(saver.wait_for_exit(10000));
+    EXPECT_EQ(saver.exit_status(), 0);
+    EXPECT_TRUE(platform::regular_file_size(caption_file(home)));
+    EXPECT_TRUE(platform::regular_file_size(audio_file(home)));
+    EXPECT_EQ(platform::get_setting("Tarnix Corvala Screen Saver", "Config", "run_once", ""), "1");
+}
+
+class MissingInstallPath : public testing::TestWithParam<const char*> {};
+
+TEST_P(MissingInstallPath, ShowsTheFatalMessageThenEnds) {
+    test::TempHome home;
+    test::RunningProgram saver(test::saver_program(), {GetParam()});
+    ASSERT_TRUE(test::wait_for_window("Corvala Screen Saver", 10000));
+    EXPECT_TRUE(saver.running());
+    test::command_output(
+        "id=$(xdotool search --name '^Corvala Screen Saver$' | head -n 1); "
+        "xdotool windowfocus --sync \"$id\" key Return");
+    ASSERT_TRUE(saver.wait_for_exit(10000));
+    EXPECT_EQ(saver.exit_status(), 0);
+    EXPECT_FALSE(platform::regular_file_size(caption_file(home)));
+    EXPECT_FALSE(platform::regular_file_size(audio_file(home)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySwitch, MissingInstallPath,
+                         testing::Values("/S", "/C", "/P 1", "/A", "/x"));
+
+struct SingleInstance {
+    const char* title;
+    const char* mode;
+};
+
+void PrintTo(const SingleInstance& c, std::ostream* os) { *os << c.mode; }
+
+class SecondStart : public testing::TestWithParam<SingleInstance> {};
+
+TEST_P(SecondStart, EndsAtOnceAndLeavesTheFirstAlone) {
+    test::TempHome home;
+    home.install_at("/opt/corvala/");
+    QWidget first;
+    first.setWindowTitle(QString::fromUtf8(GetParam().title));
+    first.show();
+    platform::wait_ms(100);
+    test::RunningProgram saver(test::saver_program(), {GetParam().mode});
+    ASSERT_TRUE(saver.wait_for_exit(10000));
+    EXPECT_EQ(saver.exit_status(), 0);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_TRUE(test::wait_for_window(GetParam().title, 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SecondStart,
+    testing::Values(SingleInstance{"Corvala Screen Saver Configuration", "/C"},
+                    SingleInstance{"Corvala Screen Saver Configuration", ""},
+                    SingleInstance{"screen saver running", "/S"}),
+    [](const auto& info) { return std::string(info.index == 0 ? "C" : info.index == 1 ? "none" : "S"); });
+
+}  // namespace
+}  // namespace corvala
