@@ -1,0 +1,85 @@
+// Surface storage and the clipped rectangle copy.
+#include "platform/surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace corvala::platform {
+
+Surface::Surface(int width, int height) { resize(width, height); }
+
+void Surface::resize(int width, int height) {
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    fill_black();
+}
+
+void Surface::fill_black() {
+    if (!image_.isNull()) image_.fill(QColor(0, 0, 0));
+}
+
+namespace {
+
+// Shrinks the rectangle so that it lies inside both surfaces; the source
+// corner moves with the destination corner.
+bool clip(int& x, int& y, int& w, int& h, int& sx, int& sy, int dst_w, int dst_h, int src_w,
+          int src_h) {
+    const int shift_x = std::max({0, -x, -sx});
+    const int shift_y = std::max({0, -y, -sy});
+    x += shift_x;
+    sx += shift_x;
+    w -= shift_x;
+    y += shift_y;
+    sy += shift_y;
+    h -= shift_y;
+    w = std::min({w, dst_w - x, src_w - sx});
+    h = std::min({h, dst_h - y, src_h - sy});
+    return w > 0 && h > 0;
+}
+
+void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
+    const bool upward = &dst == &src && sy < y;
+    for (int i = 0; i < h; ++i) {
+        const int row = upward ? h - 1 - i : i;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy + row)) + sx;
+        auto* to = reinterpret_cast<std::uint32_t*>(dst.scanLine(y + row)) + x;
+        std::memmove(to, from, bytes);
+    }
+}
+
+void or_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    for (int row = 0; row < h; ++row) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy + row)) + sx;
+        auto* to = reinterpret_cast<std::uint32_t*>(dst.scanLine(y + row)) + x;
+        for (int i = 0; i < w; ++i) to[i] |= from[i];
+    }
+}
+
+}  // namespace
+
+void bit_blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+             RasterOp op) {
+    if (!clip(x, y, w, h, sx, sy, dst.width(), dst.height(), src.width(), src.height())) return;
+    // Reading through a const reference keeps a shared source from detaching.
+    const QImage& from = src.image();
+    if (op == RasterOp::SrcCopy) {
+        copy_rows(dst.image(), x, y, w, h, from, sx, sy);
+    } else {
+        or_rows(dst.image(), x, y, w, h, from, sx, sy);
+    }
+}
+
+void paint_stretched(Surface& dst, const QImage& picture, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    QPainter painter(&dst.image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (picture.isNull()) {
+        painter.fillRect(0, 0, w, h, Qt::black);
+        return;
+    }
+    painter.drawImage(QRect(0, 0, w, h), picture);
+}
+
+}  // namespace corvala::platform

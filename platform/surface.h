@@ -1,0 +1,45 @@
+// A pixel surface: a 32-bit RGB image with one rectangle copy between two
+// surfaces, the copy that the show's drawing is built from. A rectangle that
+// reaches past an edge of either surface is clipped to both; nothing is
+// written outside a surface, nothing wraps, and no error results.
+#pragma once
+
+#include <QImage>
+
+namespace corvala::platform {
+
+enum class RasterOp {
+    SrcCopy,   // destination := source
+    SrcPaint,  // destination := source OR destination, bit by bit
+};
+
+class Surface {
+  public:
+    Surface() = default;
+    Surface(int width, int height);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    // New size, every pixel black.
+    void resize(int width, int height);
+    void fill_black();
+
+    // The pixels as a QImage (Format_RGB32), for painting, saving and scaling.
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+
+  private:
+    QImage image_;
+};
+
+// Copies the w x h rectangle at (sx, sy) of src onto (x, y) of dst. dst and
+// src may be the same surface.
+void bit_blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+             RasterOp op);
+
+// Paints the whole picture onto dst at (0, 0), stretched to w x h pixels. The
+// one stretching filter of the program.
+void paint_stretched(Surface& dst, const QImage& picture, int w, int h);
+
+}  // namespace corvala::platform
