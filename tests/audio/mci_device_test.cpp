@@ -1,0 +1,197 @@
+// The multimedia device on the SDL disk audio driver: what it plays must
+// reach the output file, every failure must end in the stopped mode, and
+// the two device types must sound at once.
+#include "platform/mci_device.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "platform/clock.h"
+#include "tests/audio/sound_files.h"
+
+namespace corvala::platform {
+namespace {
+
+QTemporaryDir* g_dir = nullptr;
+
+std::string in_dir(const std::string& name) {
+    return g_dir->filePath(QString::fromStdString(name)).toStdString();
+}
+std::string output_file() { return in_dir("output.raw"); }
+
+bool wait_for(const std::function<bool()>& done, int timeout_ms) {
+    const std::int32_t deadline = get_ticks() + timeout_ms;
+    while (!done()) {
+        if (ticks_between(deadline, get_ticks()) <= 0) return false;
+        wait_ms(20);
+    }
+    return true;
+}
+
+void open_and_play(MciDevice& device, std::string_view type, const std::string& path) {
+    device.set_command("Close");
+    device.set_notify(true);
+    device.set_wait(false);
+    device.set_shareable(false);
+    device.set_device_type(type);
+    device.set_file_name(path);
+    device.set_command("Open");
+    device.set_command("Play");
+}
+
+struct PlayableCase {
+    const char* name;
+    const char* type;
+    std::function<void(const std::string&)> write;
+};
+
+void PrintTo(const PlayableCase& c, std::ostream* os) { *os << c.name << " on " << c.type; }
+
+class PlaysToTheEnd : public testing::TestWithParam<PlayableCase> {};
+
+TEST_P(PlaysToTheEnd, SoundsThenReportsStopped) {
+    const std::string path = in_dir(GetParam().name);
+    GetParam().write(path);
+    MciDevice device;
+    int stopped_events = 0;
+    QObject::connect(&device, &MciDevice::status_update, [&] {
+        if (device.mode() == mci_mode_stopped) ++stopped_events;
+    });
+    const std::size_t before = test::file_size(output_file());
+
+    open_and_play(device, GetParam().type, path);
+
+    EXPECT_EQ(device.mode(), mci_mode_playing);
+    ASSERT_TRUE(wait_for([&] { return stopped_events > 0; }, 10000));
+    EXPECT_GT(test::peak_since(output_file(), before), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlaysToTheEnd,
+    testing::Values(
+        PlayableCase{"tone.wav", "WaveAudio", [](auto& p) { test::write_tone_wav(p, 400); }},
+        PlayableCase{"tune.mid", "Sequencer", [](auto& p) { test::write_midi_tune(p, 4); }},
+        PlayableCase{"tune.rmi", "Sequencer", [](auto& p) { test::write_rmi_tune(p, 4); }}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        name[name.find('.')] = '_';
+        return name;
+    });
+
+struct BrokenCase {
+    const char* name;
+    const char* type;
+    std::function<void(const std::string&)> write;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name << " on " << c.type; }
+
+void write_text(const std::string& path) { std::ofstream(path) << "not audio\n"; }
+
+class BrokenFile : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenFile, ReportsStoppedWithoutSound) {
+    const std::string path = in_dir(GetParam().name);
+    GetParam().write(path);
+    MciDevice device;
+    int events = 0;
+    QObject::connect(&device, &MciDevice::status_update, [&] {
+        EXPECT_EQ(device.mode(), mci_mode_stopped);
+        ++events;
+    });
+    // Let earlier sound drain from the output before measuring.
+    wait_ms(300);
+    const std::size_t before = test::file_size(output_file());
+
+    open_and_play(device, GetParam().type, path);
+
+    EXPECT_EQ(device.mode(), mci_mode_stopped);
+    ASSERT_TRUE(wait_for([&] { return events > 0; }, 2000));
+    wait_ms(200);
+    EXPECT_EQ(test::peak_since(output_file(), before), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenFile,
+                         testing::Values(BrokenCase{"missing_wav", "WaveAudio", [](auto&) {}},
+                                         BrokenCase{"missing_mid", "Sequencer", [](auto&) {}},
+                                         BrokenCase{"text_as_wav", "WaveAudio", write_text},
+                                         BrokenCase{"text_as_mid", "Sequencer", write_text},
+                                         BrokenCase{"wave_on_sequencer", "Sequencer",
+                                                    [](auto& p) { test::write_tone_wav(p, 300); }},
+                                         BrokenCase{"midi_on_wave_audio", "WaveAudio",
+                                                    [](auto& p) { test::write_midi_tune(p, 2); }},
+                                         BrokenCase{"unknown_device", "CDAudio",
+                                                    [](auto& p) { test::write_tone_wav(p, 300); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MciDevice, MidiWithoutSoundFontReportsStopped) {
+    const std::string path = in_dir("no_font.mid");
+    test::write_midi_tune(path, 4);
+    setenv("SDL_SOUNDFONTS", in_dir("absent.sf2").c_str(), 1);
+    MciDevice device;
+    open_and_play(device, "Sequencer", path);
+    unsetenv("SDL_SOUNDFONTS");
+    EXPECT_EQ(device.mode(), mci_mode_stopped);
+}
+
+TEST(MciDevice, MidiAndWaveSoundAtOnceAndCloseStopsThem) {
+    const std::string wav = in_dir("long.wav");
+    const std::string mid = in_dir("long.mid");
+    test::write_tone_wav(wav, 3000);
+    test::write_midi_tune(mid, 24);
+    MciDevice sequencer;
+    MciDevice wave;
+    open_and_play(sequencer, "Sequencer", mid);
+    open_and_play(wave, "WaveAudio", wav);
+    wait_ms(300);
+    EXPECT_EQ(sequencer.mode(), mci_mode_playing);
+    EXPECT_EQ(wave.mode(), mci_mode_playing);
+
+    sequencer.set_command("Close");
+    wave.set_command("Close");
+    EXPECT_EQ(sequencer.mode(), mci_mode_stopped);
+    EXPECT_EQ(wave.mode(), mci_mode_stopped);
+    wait_ms(300);
+    const std::size_t after_close = test::file_size(output_file());
+    wait_ms(300);
+    EXPECT_EQ(test::peak_since(output_file(), after_close), 0);
+}
+
+TEST(MciDevice, CloseWithNothingOpenIsHarmless) {
+    MciDevice device;
+    device.set_command("Close");
+    device.set_command("Play");
+    device.set_command("Close");
+    EXPECT_EQ(device.mode(), mci_mode_stopped);
+}
+
+TEST(MciDevice, SecondSequencerTakesTheMusicStream) {
+    const std::string mid = in_dir("shared.mid");
+    test::write_midi_tune(mid, 24);
+    MciDevice first;
+    MciDevice second;
+    open_and_play(first, "Sequencer", mid);
+    open_and_play(second, "Sequencer", mid);
+    EXPECT_EQ(first.mode(), mci_mode_stopped);
+    EXPECT_EQ(second.mode(), mci_mode_playing);
+    first.set_command("Close");
+    EXPECT_EQ(second.mode(), mci_mode_playing);
+}
+
+}  // namespace
+}  // namespace corvala::platform
+
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    corvala::platform::g_dir = &dir;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", dir.filePath("output.raw").toUtf8().constData(), 1);
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
