@@ -38,7 +38,6 @@ inline constexpr IconPaths ok_icon{":/icons/ok_32.png", ":/icons/ok_16.png"};
 // The about box's web-site button.
 inline constexpr IconPaths website_icon{":/icons/website_32.png", ":/icons/website_16.png"};
 // The catalogue program's window icon, carried by the catalogue_icon library.
-inline constexpr IconPaths catalogue_icon{":/icons/catalogue_32.png",
-                                          ":/icons/catalogue_16.png"};
+inline constexpr IconPaths catalogue_icon{":/icons/catalogue_32.png", ":/icons/catalogue_16.png"};
 
 }  // namespace corvala::pictures

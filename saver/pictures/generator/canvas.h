@@ -9,7 +9,7 @@
 namespace corvala::picture_gen {
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
 
     int width() const { return width_; }
@@ -25,7 +25,7 @@ public:
         if (contains(x, y)) at(x, y) = at(x, y) + c;
     }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Colour> pixels_;

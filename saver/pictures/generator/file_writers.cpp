@@ -27,7 +27,8 @@ void put32be(Bytes& out, uint32_t v) {
 
 void save(const Bytes& bytes, const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     if (!file) throw std::runtime_error("cannot write " + path);
 }
 
@@ -92,8 +93,8 @@ void write_bmp(const IndexedImage& image, const std::string& path) {
     put32le(out, 256);
     put32le(out, 0);
     for (int i = 0; i < 256; ++i) {
-        PaletteEntry e = i < static_cast<int>(image.palette.size()) ? image.palette[i]
-                                                                    : PaletteEntry{0, 0, 0};
+        PaletteEntry e =
+            i < static_cast<int>(image.palette.size()) ? image.palette[i] : PaletteEntry{0, 0, 0};
         out.push_back(e[2]);
         out.push_back(e[1]);
         out.push_back(e[0]);

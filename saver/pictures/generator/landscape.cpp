@@ -20,34 +20,40 @@ void paint_hills(Canvas& canvas, const Ridge& ridge, Colour edge, Colour base, f
                  float grain) {
     Box box{0, ridge.base - ridge.amplitude - 2, static_cast<float>(canvas.width()),
             static_cast<float>(canvas.height())};
-    paint(canvas, box, [&](float x, float y) {
-        float top = ridge.top(x);
-        if (y < top) return Rgba{{}, 0};
-        float t = std::clamp((y - top) / depth, 0.0f, 1.0f);
-        float n = (fbm(x / 40, y / 12, ridge.seed + 7, 3) - 0.5f) * grain;
-        return Rgba{mix(edge, base, t) + Colour{n, n, n}, 1};
-    }, 2);
+    paint(
+        canvas, box,
+        [&](float x, float y) {
+            float top = ridge.top(x);
+            if (y < top) return Rgba{{}, 0};
+            float t = std::clamp((y - top) / depth, 0.0f, 1.0f);
+            float n = (fbm(x / 40, y / 12, ridge.seed + 7, 3) - 0.5f) * grain;
+            return Rgba{mix(edge, base, t) + Colour{n, n, n}, 1};
+        },
+        2);
 }
 
 void paint_mountains(Canvas& canvas, const Ridge& ridge, Colour lit, Colour shade, Colour rock,
                      float bottom_y) {
     Box box{0, ridge.base - ridge.amplitude - 2, static_cast<float>(canvas.width()), bottom_y};
-    paint(canvas, box, [&](float x, float y) {
-        float top = ridge.top(x);
-        if (y < top) return Rgba{{}, 0};
-        float depth = y - top;
-        // The face a point lies on follows the slope of the skyline above a
-        // point shifted by noise, which draws gullies running down the face.
-        float wander = (fbm(x / 30, y / 60, ridge.seed + 3, 3) - 0.5f) * depth * 0.9f;
-        float slope = (ridge.top(x + wander + 2) - ridge.top(x + wander - 2)) / 4;
-        float light = std::clamp(0.5f + slope * 1.2f, 0.0f, 1.0f);
-        Colour c = mix(shade, lit, smoothstep(0.35f, 0.65f, light));
-        float rocky = fbm(x / 9, y / 5, ridge.seed + 11, 4);
-        float steep = std::fabs(slope);
-        if (rocky + steep * 0.35f > 0.78f) c = mix(c, rock, 0.75f);
-        float fade = smoothstep(0, bottom_y - ridge.base, depth);
-        return Rgba{mix(c, shade, fade * 0.35f), 1};
-    }, 3);
+    paint(
+        canvas, box,
+        [&](float x, float y) {
+            float top = ridge.top(x);
+            if (y < top) return Rgba{{}, 0};
+            float depth = y - top;
+            // The face a point lies on follows the slope of the skyline above a
+            // point shifted by noise, which draws gullies running down the face.
+            float wander = (fbm(x / 30, y / 60, ridge.seed + 3, 3) - 0.5f) * depth * 0.9f;
+            float slope = (ridge.top(x + wander + 2) - ridge.top(x + wander - 2)) / 4;
+            float light = std::clamp(0.5f + slope * 1.2f, 0.0f, 1.0f);
+            Colour c = mix(shade, lit, smoothstep(0.35f, 0.65f, light));
+            float rocky = fbm(x / 9, y / 5, ridge.seed + 11, 4);
+            float steep = std::fabs(slope);
+            if (rocky + steep * 0.35f > 0.78f) c = mix(c, rock, 0.75f);
+            float fade = smoothstep(0, bottom_y - ridge.base, depth);
+            return Rgba{mix(c, shade, fade * 0.35f), 1};
+        },
+        3);
 }
 
 void paint_stars(Canvas& canvas, uint32_t seed, int count, float max_y, float brightness) {
@@ -89,12 +95,15 @@ void paint_clouds(Canvas& canvas, uint32_t seed, float top_y, float bottom_y, Co
     Box box{0, top_y, static_cast<float>(canvas.width()), bottom_y};
     float mid = (top_y + bottom_y) / 2;
     float half = (bottom_y - top_y) / 2;
-    paint(canvas, box, [&](float x, float y) {
-        float band = 1 - std::fabs(y - mid) / half;
-        float n = fbm(x / 140, y / 30, seed, 5);
-        float a = smoothstep(1 - density, 1 - density + 0.25f, n * (0.4f + 0.6f * band));
-        return Rgba{colour, a * opacity};
-    }, 1);
+    paint(
+        canvas, box,
+        [&](float x, float y) {
+            float band = 1 - std::fabs(y - mid) / half;
+            float n = fbm(x / 140, y / 30, seed, 5);
+            float a = smoothstep(1 - density, 1 - density + 0.25f, n * (0.4f + 0.6f * band));
+            return Rgba{colour, a * opacity};
+        },
+        1);
 }
 
 void paint_sparkles(Canvas& canvas, const Ridge& ridge, uint32_t seed, int count, Colour colour) {

@@ -74,8 +74,7 @@ Box bounds(const std::vector<Point>& polygon) {
     return box;
 }
 
-void fill_polygon(Canvas& canvas, const std::vector<Point>& polygon, Colour colour,
-                  float opacity) {
+void fill_polygon(Canvas& canvas, const std::vector<Point>& polygon, Colour colour, float opacity) {
     paint(canvas, bounds(polygon), [&](float x, float y) {
         return Rgba{colour, inside_polygon(polygon, x, y) ? opacity : 0.0f};
     });
@@ -101,8 +100,9 @@ float segment_distance(Point p, Point a, Point b) {
     float abx = b.x - a.x;
     float aby = b.y - a.y;
     float length2 = abx * abx + aby * aby;
-    float t = length2 > 0 ? std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / length2, 0.0f, 1.0f)
-                          : 0.0f;
+    float t = length2 > 0
+                  ? std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / length2, 0.0f, 1.0f)
+                  : 0.0f;
     float dx = p.x - (a.x + abx * t);
     float dy = p.y - (a.y + aby * t);
     return std::sqrt(dx * dx + dy * dy);

@@ -61,10 +61,9 @@ std::vector<Vec3> median_cut(std::vector<Vec3> points, int colours) {
         if (best < 0) break;
         ColourBox box = boxes[best];
         size_t middle = (box.begin + box.end) / 2;
-        std::nth_element(points.begin() + box.begin, points.begin() + middle,
-                         points.begin() + box.end, [best_axis](const Vec3& a, const Vec3& b) {
-                             return a.v[best_axis] < b.v[best_axis];
-                         });
+        std::nth_element(
+            points.begin() + box.begin, points.begin() + middle, points.begin() + box.end,
+            [best_axis](const Vec3& a, const Vec3& b) { return a.v[best_axis] < b.v[best_axis]; });
         boxes[best] = {box.begin, middle};
         boxes.push_back({middle, box.end});
     }

@@ -19,10 +19,12 @@ inline uint32_t hash2(int x, int y, uint32_t seed) {
     return hash32(static_cast<uint32_t>(x) * 0x9e3779b1U ^ hash32(static_cast<uint32_t>(y) ^ seed));
 }
 
-inline float hash01(int x, int y, uint32_t seed) { return (hash2(x, y, seed) >> 8) * (1.0f / 16777216.0f); }
+inline float hash01(int x, int y, uint32_t seed) {
+    return (hash2(x, y, seed) >> 8) * (1.0f / 16777216.0f);
+}
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : state_(seed) {}
 
     uint64_t next() {
@@ -36,7 +38,7 @@ public:
     float range(float low, float high) { return low + (high - low) * uniform(); }
     int below(int n) { return static_cast<int>(uniform() * n); }
 
-private:
+  private:
     uint64_t state_;
 };
 

@@ -32,7 +32,7 @@ Rgba sample_pine(float u, float v, const Tier* tiers, const PineLook& look, uint
         if (std::fabs(u) > width) continue;
         float clump = value_noise(u * 60, v * 40 + i * 3, seed + 5);
         Colour body = look.needles * (0.8f + 0.25f * clump);
-        float snow_from = 0.24f + (1 - look.snow_amount) * 0.4f + (clump - 0.5f) * 0.3f;
+        float snow_from = 0.16f + (1 - look.snow_amount) * 0.4f + (clump - 0.5f) * 0.3f;
         if (along > snow_from) {
             float lit = smoothstep(0.2f, -0.3f, u / std::max(width, 1e-3f));
             return {mix(look.snow_shade, look.snow, lit), 1};
@@ -78,15 +78,15 @@ void branch(Canvas& canvas, Point from, float angle, float length, float width, 
             Colour bark, Colour snow, Rng& rng) {
     Point to{from.x + std::sin(angle) * length, from.y - std::cos(angle) * length};
     stroke(canvas, from, to, width, width * 0.7f, bark);
-    if (std::fabs(angle) < 1.3f && width > 1.2f) {
-        Point shift{0, -width * 0.3f};
-        stroke(canvas, {from.x + shift.x, from.y + shift.y}, {to.x, to.y + shift.y},
-               width * 0.45f, width * 0.3f, snow, 0.9f);
+    if (std::fabs(angle) > 0.5f && width > 1.5f) {
+        float lift = width * 0.35f;
+        stroke(canvas, {from.x, from.y - lift}, {to.x, to.y - lift}, width * 0.35f, width * 0.2f,
+               snow, 0.8f);
     }
     if (depth == 0) return;
     int forks = 2 + (rng.uniform() < 0.4f ? 1 : 0);
     for (int i = 0; i < forks; ++i) {
-        float spread = rng.range(0.3f, 0.7f) * (i % 2 == 0 ? 1 : -1);
+        float spread = rng.range(0.25f, 0.55f) * (i % 2 == 0 ? 1 : -1) - angle * 0.15f;
         branch(canvas, to, angle + spread, length * rng.range(0.6f, 0.8f), width * 0.68f, depth - 1,
                bark, snow, rng);
     }
@@ -94,14 +94,14 @@ void branch(Canvas& canvas, Point from, float angle, float length, float width, 
 
 }  // namespace
 
-void paint_bare_tree(Canvas& canvas, float x, float base_y, float height, Colour bark,
-                     Colour snow, uint32_t seed) {
+void paint_bare_tree(Canvas& canvas, float x, float base_y, float height, Colour bark, Colour snow,
+                     uint32_t seed) {
     Rng rng(seed);
     float trunk = height * 0.35f;
     stroke(canvas, {x, base_y}, {x, base_y - trunk}, height * 0.06f, height * 0.045f, bark);
     for (int i = 0; i < 3; ++i) {
-        branch(canvas, {x, base_y - trunk}, rng.range(-0.6f, 0.6f), height * 0.3f,
-               height * 0.04f, 5, bark, snow, rng);
+        branch(canvas, {x, base_y - trunk}, rng.range(-0.6f, 0.6f), height * 0.3f, height * 0.04f,
+               5, bark, snow, rng);
     }
 }
 

@@ -8,9 +8,9 @@
 namespace corvala::picture_gen {
 
 struct PineLook {
-    Colour needles;       // the dark body
-    Colour snow;          // snow on the lit upper side of the branches
-    Colour snow_shade;    // snow on the side away from the light
+    Colour needles;            // the dark body
+    Colour snow;               // snow on the lit upper side of the branches
+    Colour snow_shade;         // snow on the side away from the light
     float snow_amount = 0.5f;  // 0 bare, 1 heavily laden
 };
 
@@ -20,11 +20,10 @@ void paint_pine(Canvas& canvas, float x, float base_y, float height, const PineL
 
 // A row of pines along a line, sizes and spacing varied by the seed.
 void paint_pine_row(Canvas& canvas, float y, float min_height, float max_height, float spacing,
-                    const PineLook& look, uint32_t seed, float x_from = -20,
-                    float x_to = 660);
+                    const PineLook& look, uint32_t seed, float x_from = -20, float x_to = 660);
 
 // A leafless tree with forked branches and a line of snow on top of each.
-void paint_bare_tree(Canvas& canvas, float x, float base_y, float height, Colour bark,
-                     Colour snow, uint32_t seed);
+void paint_bare_tree(Canvas& canvas, float x, float base_y, float height, Colour bark, Colour snow,
+                     uint32_t seed);
 
 }  // namespace corvala::picture_gen

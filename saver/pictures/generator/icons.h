@@ -1,0 +1,30 @@
+// The programs' icons, each painted on a 32-unit grid and rendered at the
+// size asked for, then reduced to sixteen colours with index 0 transparent.
+#pragma once
+
+#include <array>
+
+#include "indexed_image.h"
+
+namespace corvala::picture_gen {
+
+enum class Icon { saver, audio, captions, password, ok, website, catalogue };
+
+struct IconFile {
+    Icon icon;
+    const char* stem;  // file name without the size and extension
+};
+
+inline constexpr std::array<IconFile, 7> icon_files{{
+    {Icon::saver, "saver"},
+    {Icon::audio, "audio"},
+    {Icon::captions, "captions"},
+    {Icon::password, "password"},
+    {Icon::ok, "ok"},
+    {Icon::website, "website"},
+    {Icon::catalogue, "catalogue"},
+}};
+
+IndexedImage make_icon(Icon icon, int size);
+
+}  // namespace corvala::picture_gen
