@@ -1,6 +1,7 @@
 // The wrappers over the platform layer.
 #include "saver/startup/os_wrappers.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -8,14 +9,33 @@
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "platform/input_grab.h"
 #include "platform/saver_mode.h"
 #include "platform/wallpaper.h"
+#include "saver/startup/shared_state.h"
 
 namespace corvala {
+namespace {
 
-void enter_saver_mode() { platform::set_server_screen_saver_active(false); }
+QWidget* shown_scene_window() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle().toStdString() == scene_title)
+            return window;
+    }
+    return nullptr;
+}
 
-void leave_saver_mode() { platform::set_server_screen_saver_active(true); }
+}  // namespace
+
+void enter_saver_mode() {
+    if (QWidget* scene = shown_scene_window()) platform::grab_input(*scene);
+    platform::set_server_screen_saver_active(false);
+}
+
+void leave_saver_mode() {
+    platform::release_input();
+    platform::set_server_screen_saver_active(true);
+}
 
 void set_wallpaper(const std::string& bitmap_path) { platform::set_root_wallpaper(bitmap_path); }
 

@@ -12,8 +12,10 @@ class QWidget;
 
 namespace corvala {
 
-// A running show: the server's own screen-saver timer off; the reverse puts
-// it back on, whatever it was before the show.
+// A running show: the shown scene window ("screen saver running") takes the
+// keyboard and pointer grabs and the server's own screen-saver timer goes
+// off; the reverse releases the grabs and puts the timer back on, whatever it
+// was before the show.
 void enter_saver_mode();
 void leave_saver_mode();
 
