@@ -1,0 +1,111 @@
+// The form is laid out bar by bar: each pass places its sections one after
+// the other, hands the melody to the voice the pass names and notes where the
+// percussion plays. The last two bars slow down so the tune comes to rest.
+#include "arrangement.h"
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "parts.h"
+
+namespace corvala::tune_gen {
+
+namespace {
+
+struct Score {
+    std::vector<Note> lead;
+    std::vector<Note> second;
+    std::vector<Chord> chords;
+    std::vector<std::pair<int, int>> drum_spans;
+    int end = 0;
+};
+
+const Section& find_section(const Tune& tune, const std::string& name) {
+    for (const Section& section : tune.sections)
+        if (section.name == name) return section;
+    throw std::runtime_error(tune.file_name + ": no section '" + name + "'");
+}
+
+void add_notes(std::vector<Note>& to, const std::vector<Note>& notes, int octaves) {
+    for (Note note : notes) {
+        note.pitch += 12 * octaves;
+        to.push_back(note);
+    }
+}
+
+Score build_score(const Tune& tune) {
+    Score score;
+    for (const Pass& pass : tune.form) {
+        int pass_start = score.end;
+        std::istringstream names(pass.sections);
+        for (std::string name; names >> name;) {
+            const Section& section = find_section(tune, name);
+            try {
+                Melody melody = parse_melody(section.melody, tune.meter, score.end, pass.transpose);
+                int chord_bars = 0;
+                std::vector<Chord> chords =
+                    parse_chords(section.chords, tune.meter, score.end, pass.transpose, chord_bars);
+                if (chord_bars != melody.bars) throw std::runtime_error("bar counts differ");
+                if (pass.voice != Voice::Second) add_notes(score.lead, melody.notes, 0);
+                if (pass.voice != Voice::Lead)
+                    add_notes(score.second, melody.notes, tune.instruments.second_octave);
+                score.chords.insert(score.chords.end(), chords.begin(), chords.end());
+                score.end += melody.bars * tune.meter.bar_ticks();
+            } catch (const std::runtime_error& error) {
+                throw std::runtime_error(tune.file_name + ", section '" + name +
+                                         "': " + error.what());
+            }
+        }
+        if (pass.drums) score.drum_spans.emplace_back(pass_start, score.end);
+    }
+    return score;
+}
+
+MidiTrack conductor(const Tune& tune, int end) {
+    MidiTrack track(tune.title);
+    track.time_signature(0, tune.meter.numerator, tune.meter.denominator);
+    track.tempo(0, tune.tempo);
+    int beat = tune.meter.beat_ticks();
+    int slowing_from = end - 2 * tune.meter.bar_ticks();
+    int beats = (end - slowing_from) / beat;
+    for (int index = 1; index < beats; ++index)
+        track.tempo(slowing_from + index * beat, tune.tempo * (1.0 - 0.3 * index / beats));
+    return track;
+}
+
+MidiTrack part(const std::string& name, int channel, int program, int volume, int pan) {
+    MidiTrack track(name);
+    if (channel != drum_channel) track.program(0, channel, program);
+    track.controller(0, channel, 7, volume);
+    track.controller(0, channel, 10, pan);
+    track.controller(0, channel, 91, 48);
+    return track;
+}
+
+}  // namespace
+
+Arrangement arrange(const Tune& tune) {
+    Score score = build_score(tune);
+    const Instruments& with = tune.instruments;
+    Arrangement out{{conductor(tune, score.end)}, 0};
+
+    MidiTrack lead = part("Melody", 0, with.lead, 110, 64);
+    play_melody(lead, 0, tune.meter, score.lead, 92);
+    MidiTrack second = part("Second melody", 1, with.second, 100, 52);
+    play_melody(second, 1, tune.meter, score.second, 84);
+    MidiTrack harmony = part("Harmony", 2, with.harmony, 84, 78);
+    play_harmony(harmony, 2, tune.harmony, tune.meter, score.chords, 62);
+    MidiTrack bass = part("Bass", 3, with.bass, 100, 60);
+    play_bass(bass, 3, tune.bass, tune.meter, score.chords, 84);
+    MidiTrack drums = part("Percussion", drum_channel, 0, 88, 70);
+    for (auto [start, end] : score.drum_spans)
+        play_drums(drums, tune.drums, tune.meter, start, end);
+
+    for (MidiTrack* track : {&lead, &second, &harmony, &bass, &drums})
+        if (track->has_notes()) out.tracks.push_back(std::move(*track));
+    out.end_tick = static_cast<uint32_t>(score.end + tune.meter.bar_ticks() / 2);
+    return out;
+}
+
+}  // namespace corvala::tune_gen

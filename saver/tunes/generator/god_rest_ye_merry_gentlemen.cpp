@@ -1,0 +1,41 @@
+// God Rest Ye Merry, Gentlemen: oboe and strings in E minor over a steady
+// piano and bass, with tambourine.
+#include "tunes.h"
+
+namespace corvala::tune_gen {
+
+Tune god_rest_ye_merry_gentlemen() {
+    Tune tune{
+        .file_name = "god_rest_ye_merry_gentlemen.mid",
+        .title = "God Rest Ye Merry, Gentlemen",
+        .meter = {4, 4},
+        .tempo = 126,
+        .instruments = {.lead = 68, .second = 48, .second_octave = 0, .harmony = 0, .bass = 32},
+        .harmony = HarmonyStyle::Comp,
+        .bass = BassStyle::RootFifth,
+        .drums = DrumStyle::Tambourine,
+        .sections = {},
+        .form = {}};
+    tune.sections = {
+        {"intro", "rw | rw | rw | rh. E4q", "Em | Am | B | B"},
+        {"verse",
+         "E4q B4q B4q A4q | G4q F#4q E4q D4q | E4q F#4q G4q A4q | B4h. E4q |"
+         "E4q B4q B4q A4q | G4q F#4q E4q D4q | E4q F#4q G4q A4q | B4h. B4q |"
+         "C5q A4q B4q C5q | D5q E5q B4q A4q | G4q E4q F#4q G4q | A4h G4q A4q |"
+         "B4h C5q B4q | B4q A4q G4q F#4q | E4h G4e F#4e E4q | A4h G4q A4q |"
+         "B4q C5q D5q E5q | B4q A4q G4q F#4q",
+         "Em | Em D | Em D | B | Em | Em D | Em D | B | Am | G | Em D | D | G | Em B | Em |"
+         "Am D | G C | Em B"},
+        {"turn", "E4h. E4q", "Em"},
+        {"end", "E4w", "Em"},
+    };
+    tune.form = {
+        {"intro", Voice::Lead, 0, false},
+        {"verse turn", Voice::Lead, 0, false},
+        {"verse turn", Voice::Second, 0, true},
+        {"verse end", Voice::Both, 0, true},
+    };
+    return tune;
+}
+
+}  // namespace corvala::tune_gen
