@@ -1,0 +1,113 @@
+// The audio rotation and the wiring of its timer and devices.
+#include "saver/scene/audio_rotation.h"
+
+#include <cctype>
+#include <limits>
+
+#include "platform/clock.h"
+#include "saver/startup/number_text.h"
+#include "saver/startup/shared_state.h"
+
+namespace corvala {
+namespace {
+
+constexpr std::string_view sequencer = "Sequencer";
+constexpr std::string_view wave_audio = "WaveAudio";
+
+double audio_on_value() { return leading_number(shared().settings.audio_on); }
+
+// Steps of a launch, in the order the device expects them.
+void open_and_play(platform::MciControl& device, std::string_view type, const std::string& path,
+                   std::int32_t& playing_flag) {
+    device.set_command("Close");
+    device.set_notify(true);
+    device.set_wait(false);
+    device.set_shareable(false);
+    device.set_device_type(type);
+    device.set_file_name(path);
+    device.set_command("Open");
+    playing_flag = 1;
+    device.set_command("Play");
+}
+
+}  // namespace
+
+std::string_view audio_device_type_for(std::string_view path) {
+    const std::string_view tail = path.substr(path.size() < 3 ? 0 : path.size() - 3);
+    std::string upper;
+    for (const char c : tail)
+        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    return upper == "WAV" ? wave_audio : sequencer;
+}
+
+std::optional<int> audio_timer_interval_ms(std::int32_t audio_seconds) {
+    const std::int64_t ms = std::int64_t{audio_seconds} * 1000;
+    if (ms <= 0 || ms > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<int>(ms);
+}
+
+void AudioRotation::start_at_random(platform::RandomSource& random) {
+    random.reseed();
+    const auto count = static_cast<std::int32_t>(shared().audio_list.size());
+    if (count > 0)
+        audio_index_ = static_cast<std::int16_t>(platform::random_from_1_to(random, count));
+}
+
+void AudioRotation::Timer1_Timer() {
+    const auto& list = shared().audio_list;
+    if (audio_on_value() == 0 || list.empty()) return;
+    const std::string& f = list[static_cast<std::size_t>(audio_index_ - 1)];
+    if (audio_device_type_for(f) == wave_audio) {
+        launch_wav(f);
+    } else {
+        launch_midi(f);
+    }
+    ++audio_index_;
+    if (audio_index_ > static_cast<std::int32_t>(list.size())) audio_index_ = 1;
+}
+
+void AudioRotation::launch_midi(const std::string& path) {
+    if (shared().midi_playing != 0) return;
+    open_and_play(MMControl1, sequencer, path, shared().midi_playing);
+}
+
+void AudioRotation::launch_wav(const std::string& path) {
+    if (shared().wav_playing != 0) return;
+    open_and_play(MMControl2, wave_audio, path, shared().wav_playing);
+}
+
+void AudioRotation::MMControl1_StatusUpdate() {
+    if (MMControl1.mode() == platform::mci_mode_stopped) shared().midi_playing = 0;
+}
+
+void AudioRotation::MMControl2_StatusUpdate() {
+    if (MMControl2.mode() == platform::mci_mode_stopped) shared().wav_playing = 0;
+}
+
+void AudioRotation::audio_off() {
+    if (audio_on_value() != 1) return;
+    MMControl1.set_command("Close");
+    platform::pump_events();
+    MMControl2.set_command("Close");
+    platform::pump_events();
+}
+
+SceneAudio::SceneAudio(QObject* parent) : QObject(parent), rotation_(MMControl1, MMControl2) {
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, [this] { rotation_.Timer1_Timer(); });
+    connect(&MMControl1, &platform::MciDevice::status_update, this,
+            [this] { rotation_.MMControl1_StatusUpdate(); });
+    connect(&MMControl2, &platform::MciDevice::status_update, this,
+            [this] { rotation_.MMControl2_StatusUpdate(); });
+}
+
+void SceneAudio::start_timer() {
+    const std::optional<int> interval = audio_timer_interval_ms(shared().settings.audio_seconds);
+    if (!interval) return;
+    Timer1.setInterval(*interval);
+    Timer1.start();
+}
+
+void SceneAudio::audio_off() { rotation_.audio_off(); }
+
+}  // namespace corvala

@@ -1,0 +1,78 @@
+// The show's audio: one attempt per tick of the audio timer to play the next
+// entry of the audio list. A file whose name ends in "WAV" (any case) goes to
+// the waveform device, every other file to the MIDI sequencer; a device that
+// is still busy is not interrupted, its file is skipped and the rotation
+// moves on. A device counts as busy from the moment a file was opened on it
+// until its status event reports the stopped mode.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/mci_device.h"
+#include "platform/random_source.h"
+
+namespace corvala {
+
+// "WaveAudio" when the last three characters of the path, upper-cased, are
+// "WAV" (a shorter path is taken whole), else "Sequencer".
+std::string_view audio_device_type_for(std::string_view path);
+
+// The audio timer's period for `audio_seconds`, or nullopt when the timer
+// never fires: 0 or less, or more milliseconds than 32 bits hold.
+std::optional<int> audio_timer_interval_ms(std::int32_t audio_seconds);
+
+// The rotation over the shared audio list and playing flags. Plain logic:
+// the devices are passed in, so tests drive it without sound.
+class AudioRotation {
+  public:
+    AudioRotation(platform::MciControl& midi_device, platform::MciControl& wav_device)
+        : MMControl1(midi_device), MMControl2(wav_device) {}
+
+    // Re-seeds, then starts at a random entry when the list is not empty.
+    void start_at_random(platform::RandomSource& random);
+
+    void Timer1_Timer();
+    void launch_midi(const std::string& path);
+    void launch_wav(const std::string& path);
+    void MMControl1_StatusUpdate();
+    void MMControl2_StatusUpdate();
+    // Closes both devices, but only when audio_on is exactly 1.
+    void audio_off();
+
+    std::int16_t audio_index() const { return audio_index_; }
+
+  private:
+    platform::MciControl& MMControl1;
+    platform::MciControl& MMControl2;
+    std::int16_t audio_index_ = 1;  // 1-based: the next entry to try
+};
+
+// The scene window's audio parts wired together: the MIDI device, the WAV
+// device, the audio timer and the rotation that they drive.
+class SceneAudio : public QObject {
+    Q_OBJECT
+  public:
+    explicit SceneAudio(QObject* parent = nullptr);
+
+    // At load, after init_audio.
+    void start_at_random(platform::RandomSource& random) { rotation_.start_at_random(random); }
+    // When the show starts: the first tick comes audio_seconds later.
+    void start_timer();
+    // At unload.
+    void audio_off();
+
+    AudioRotation& rotation() { return rotation_; }
+
+  private:
+    platform::MciDevice MMControl1;
+    platform::MciDevice MMControl2;
+    QTimer Timer1;
+    AudioRotation rotation_;
+};
+
+}  // namespace corvala
