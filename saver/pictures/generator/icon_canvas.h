@@ -15,6 +15,9 @@ class IconCanvas {
     Canvas colour;
     Canvas cover;
 
+    // At 16 pixels the fine details turn to mush; designs leave them out.
+    bool small() const { return scale_ < 0.75f; }
+
     // Shapes in 32-unit coordinates.
     void polygon(std::vector<Point> points, Colour c);
     void circle(Point centre, float radius, Colour c);

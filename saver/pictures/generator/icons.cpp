@@ -24,14 +24,15 @@ void draw_saver(IconCanvas& c) {
     for (int k = 0; k < 6; ++k) {
         float a = k * pi / 3 + pi / 2;
         Point tip{centre.x + std::cos(a) * 12, centre.y + std::sin(a) * 12};
-        c.line(centre, tip, 2.2f, white);
+        c.line(centre, tip, c.small() ? 2.6f : 2.2f, white);
+        if (c.small()) continue;
         Point mid{centre.x + std::cos(a) * 7, centre.y + std::sin(a) * 7};
         for (float side : {-0.9f, 0.9f}) {
             c.line(mid, {mid.x + std::cos(a + side) * 4.5f, mid.y + std::sin(a + side) * 4.5f},
                    1.8f, white);
         }
     }
-    c.circle(centre, 2.6f, rgb(200, 230, 255));
+    if (!c.small()) c.circle(centre, 2.6f, rgb(200, 230, 255));
 }
 
 void draw_audio(IconCanvas& c) {
@@ -54,8 +55,11 @@ void draw_captions(IconCanvas& c) {
     c.polygon({{6.5f, 3.5f}, {20.5f, 3.5f}, {25.5f, 8.5f}, {25.5f, 28.5f}, {6.5f, 28.5f}},
               rgb(255, 255, 245));
     c.polygon({{20.5f, 3.5f}, {25.5f, 8.5f}, {20.5f, 8.5f}}, rgb(200, 200, 210));
-    for (float y = 12; y < 27; y += 4)
+    // At 16 pixels fewer lines, on pixel centres, so they stay crisp.
+    float gap = c.small() ? 6 : 4;
+    for (float y = c.small() ? 11 : 12; y < 27; y += gap) {
         c.line({9, y}, {y > 22 ? 17.0f : 23.0f, y}, 1.6f, rgb(40, 80, 190));
+    }
     // A pencil across the corner.
     c.line({14, 29}, {29, 14}, 4.6f, outline);
     c.line({15, 28}, {28, 15}, 3, rgb(250, 196, 40));
@@ -101,6 +105,11 @@ void draw_website(IconCanvas& c) {
         return Rgba{land > 0.55f ? ground : sea, 1};
     });
     const Colour grid = rgb(220, 240, 255);
+    if (c.small()) {
+        c.line({centre.x - 13.3f, centre.y}, {centre.x + 13.3f, centre.y}, 2, grid);
+        c.line({centre.x, centre.y - 13.3f}, {centre.x, centre.y + 13.3f}, 2, grid);
+        return;
+    }
     for (float lat : {-0.5f, 0.0f, 0.5f}) {
         float half = 13.3f * std::sqrt(1 - lat * lat);
         c.line({centre.x - half, centre.y + lat * 13.3f}, {centre.x + half, centre.y + lat * 13.3f},
@@ -123,7 +132,7 @@ void draw_catalogue(IconCanvas& c) {
     c.polygon({{3, 6}, {15, 8.5f}, {15, 28}, {3, 25.5f}}, rgb(255, 255, 248));
     c.polygon({{17, 8.5f}, {29, 6}, {29, 25.5f}, {17, 28}}, rgb(236, 236, 228));
     c.line({16, 9}, {16, 29}, 1.2f, rgb(110, 20, 30));
-    for (float y = 12; y < 25; y += 3.2f) {
+    for (float y = 12; y < 25; y += c.small() ? 6.0f : 3.2f) {
         c.line({5, y - 0.6f}, {13, y + 1.0f}, 1.1f, rgb(60, 70, 110));
         c.line({19, y + 1.0f}, {27, y - 0.6f}, 1.1f, rgb(60, 70, 110));
     }

@@ -20,13 +20,11 @@ void paint_aurora(Canvas& canvas, float hem_y, float sway, float height, float s
                         (fbm(x / 120.0f, 0.5f, seed, 4) - 0.5f) * sway * 3;
             float above = hem - y;
 
-            float lower = smoothstep(-6, 2, above);
+            float lower = smoothstep(-10, 4, above);
             float fall = std::exp(-std::max(above, 0.0f) / height);
             float rays = 0.45f + 0.55f * fbm(x / 5.0f + y / 60.0f, 0.2f, seed + 1, 3);
-            float patches = smoothstep(0.3f, 0.7f, fbm(x / 90.0f, 1.5f, seed + 2, 3));
-            float a = lower * fall * rays * (0.1f + 0.9f * patches) * strength;
-            float under = std::exp(-std::max(-above, 0.0f) / 30) * 0.12f * patches * strength;
-            a = std::max(a, under);
+            float patches = smoothstep(0.42f, 0.62f, fbm(x / 70.0f, 1.5f, seed + 2, 3));
+            float a = lower * fall * rays * patches * strength;
             Colour green = rgb(70, 255, 150);
             Colour violet = rgb(170, 70, 210);
             Colour c = mix(green, violet, smoothstep(height * 0.6f, height * 2.2f, above));
@@ -41,8 +39,9 @@ void paint_northern_lights(Canvas& canvas) {
     fill_vertical_gradient(canvas,
                            {{0, rgb(4, 6, 20)}, {200, rgb(8, 22, 40)}, {330, rgb(20, 46, 60)}});
     paint_stars(canvas, 401, 650, 330, 1.0f);
-    paint_aurora(canvas, 200, 45, 55, 0.95f, 402);
-    paint_aurora(canvas, 110, 35, 45, 0.6f, 403);
+    paint_aurora(canvas, 215, 45, 60, 1.0f, 402);
+    paint_aurora(canvas, 150, 40, 50, 0.7f, 403);
+    paint_aurora(canvas, 95, 30, 40, 0.45f, 412);
 
     Ridge hills{318, 34, 230, 404};
     paint_hills(canvas, hills, rgb(50, 84, 92), rgb(24, 40, 56), 100);

@@ -67,7 +67,8 @@ void paint_snowman(Canvas& canvas) {
 void paint_snowman_garden(Canvas& canvas) {
     fill_vertical_gradient(
         canvas, {{0, rgb(48, 110, 200)}, {200, rgb(120, 170, 230)}, {300, rgb(206, 226, 246)}});
-    add_halo(canvas, {90, 40}, 30, 260, rgb(255, 250, 220) * 0.35f);
+    add_glow(canvas, {96, 44}, 70, rgb(255, 250, 220) * 0.35f);
+    add_glow(canvas, {96, 44}, 16, rgb(255, 255, 240) * 0.9f);
     paint_clouds(canvas, 802, 30, 170, rgb(255, 255, 255), 0.5f, 0.85f);
 
     Ridge hills{290, 14, 220, 803};
