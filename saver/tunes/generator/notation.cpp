@@ -141,8 +141,11 @@ std::vector<Chord> parse_chords(std::string_view text, const Meter& meter, int s
                 fixed += std::stoi(symbol.substr(star + 1)) * meter.beat_ticks();
         }
         int rest = meter.bar_ticks() - fixed;
-        if (rest < 0 || (shared == 0 && rest != 0) || (shared > 0 && rest % shared != 0))
-            fail("chords do not fill their metre", bars);
+        // Shared spans must come out as whole beats, or the accompaniment
+        // would strike between them.
+        if (rest < 0 || (shared == 0 && rest != 0) ||
+            (shared > 0 && rest % (shared * meter.beat_ticks()) != 0))
+            fail("chords do not fill their metre in whole beats", bars);
         int now = bar_start;
         for (const std::string& symbol : symbols) {
             size_t star = symbol.find('*');
