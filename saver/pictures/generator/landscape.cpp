@@ -47,9 +47,11 @@ void paint_mountains(Canvas& canvas, const Ridge& ridge, Colour lit, Colour shad
             float slope = (ridge.top(x + wander + 2) - ridge.top(x + wander - 2)) / 4;
             float light = std::clamp(0.5f + slope * 1.2f, 0.0f, 1.0f);
             Colour c = mix(shade, lit, smoothstep(0.35f, 0.65f, light));
-            float rocky = fbm(x / 9, y / 5, ridge.seed + 11, 4);
+            // Rock shows in streaks running down the shaded, steeper faces.
+            float rocky = fbm(x / 6, y / 24 + x / 40, ridge.seed + 11, 4);
             float steep = std::fabs(slope);
-            if (rocky + steep * 0.35f > 0.78f) c = mix(c, rock, 0.75f);
+            float bare = rocky + steep * 0.3f - light * 0.12f;
+            c = mix(c, rock, smoothstep(0.66f, 0.72f, bare) * 0.7f);
             float fade = smoothstep(0, bottom_y - ridge.base, depth);
             return Rgba{mix(c, shade, fade * 0.35f), 1};
         },

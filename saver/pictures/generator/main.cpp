@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "file_writers.h"
 #include "flake_strip.h"
@@ -17,13 +20,26 @@ using namespace corvala::picture_gen;
 
 namespace {
 
+// The scenes share nothing, so each is painted on a thread of its own.
 void write_scenes(const std::string& folder) {
+    std::vector<std::thread> painters;
+    std::vector<std::string> failures(scene_painters.size());
     for (size_t i = 0; i < scene_painters.size(); ++i) {
-        Canvas canvas(scene_width, scene_height);
-        scene_painters[i](canvas);
-        char name[32];
-        std::snprintf(name, sizeof name, "/scene_%02zu.bmp", i + 1);
-        write_bmp(quantise(canvas, 256, true), folder + name);
+        painters.emplace_back([&folder, &failures, i] {
+            try {
+                Canvas canvas(scene_width, scene_height);
+                scene_painters[i](canvas);
+                char name[32];
+                std::snprintf(name, sizeof name, "/scene_%02zu.bmp", i + 1);
+                write_bmp(quantise(canvas, 256, true), folder + name);
+            } catch (const std::exception& e) {
+                failures[i] = e.what();
+            }
+        });
+    }
+    for (std::thread& t : painters) t.join();
+    for (const std::string& failure : failures) {
+        if (!failure.empty()) throw std::runtime_error(failure);
     }
 }
 

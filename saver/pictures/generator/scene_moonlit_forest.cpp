@@ -31,6 +31,12 @@ void paint_moonlit_forest(Canvas& canvas) {
     paint_hills(canvas, near, rgb(196, 208, 242), rgb(142, 158, 206), 80, 0.05f);
     paint_sparkles(canvas, near, 42, 160, rgb(255, 255, 255));
 
+    // The moon stands high to the right: shadows fall toward the viewer, left.
+    const Colour shadow = rgb(92, 108, 168);
+    paint_tree_shadow(canvas, {40, 470}, {-160, 480}, 50, shadow, 0.7f);
+    paint_tree_shadow(canvas, {118, 440}, {-20, 478}, 34, shadow, 0.7f);
+    paint_tree_shadow(canvas, {596, 478}, {380, 480}, 56, shadow, 0.7f);
+    paint_tree_shadow(canvas, {530, 436}, {400, 470}, 30, shadow, 0.7f);
     PineLook dark{rgb(10, 22, 30), rgb(228, 236, 252), rgb(130, 146, 196), 0.55f};
     paint_pine(canvas, 40, 470, 330, dark, 51);
     paint_pine(canvas, 118, 440, 220, dark, 52);

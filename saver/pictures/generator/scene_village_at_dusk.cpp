@@ -31,6 +31,10 @@ void paint_village_at_dusk(Canvas& canvas) {
     paint_house(canvas, {300, 344, 30, 18, 14, 36, true, 2}, timber, 1);
     paint_house(canvas, {214, 356, 34, 20, 16, 30, true, 1}, plaster, 2);
     paint_house(canvas, {396, 360, 36, 22, 17, 42, true, 2}, plaster, 3);
+    PineLook among{rgb(30, 30, 58), rgb(214, 200, 232), rgb(124, 118, 170), 0.6f};
+    paint_pine(canvas, 196, 366, 40, among, 211);
+    paint_pine(canvas, 384, 352, 34, among, 212);
+    paint_pine(canvas, 470, 372, 46, among, 213);
     paint_house(canvas, {120, 382, 46, 28, 22, 44, true, 2}, timber, 4);
     paint_house(canvas, {500, 388, 44, 26, 20, 50, true, 2}, timber, 5);
     paint_house(canvas, {280, 404, 56, 34, 26, 60, true, 3}, plaster, 6);

@@ -72,6 +72,29 @@ void paint_pine_row(Canvas& canvas, float y, float min_height, float max_height,
     }
 }
 
+void paint_tree_shadow(Canvas& canvas, Point foot, Point tip, float width, Colour colour,
+                       float opacity) {
+    float reach = width + 2;
+    Box box{std::min(foot.x, tip.x) - reach, std::min(foot.y, tip.y) - reach,
+            std::max(foot.x, tip.x) + reach, std::max(foot.y, tip.y) + reach};
+    float dx = tip.x - foot.x;
+    float dy = tip.y - foot.y;
+    float length2 = dx * dx + dy * dy;
+    paint(
+        canvas, box,
+        [&](float x, float y) {
+            float t = ((x - foot.x) * dx + (y - foot.y) * dy) / length2;
+            if (t < 0 || t > 1) return Rgba{{}, 0};
+            float across = std::fabs((x - foot.x) * dy - (y - foot.y) * dx) / std::sqrt(length2);
+            // Widest a third of the way out, like the crown of the tree.
+            float half =
+                width * (0.25f + std::sin(std::min(t * 1.6f, 1.0f) * 1.5708f) * (1 - t * 0.6f));
+            float edge = 1 - smoothstep(half * 0.6f, half, across);
+            return Rgba{colour, edge * opacity * (1 - smoothstep(0.7f, 1.0f, t))};
+        },
+        2);
+}
+
 namespace {
 
 void branch(Canvas& canvas, Point from, float angle, float length, float width, int depth,

@@ -22,6 +22,11 @@ void paint_pine(Canvas& canvas, float x, float base_y, float height, const PineL
 void paint_pine_row(Canvas& canvas, float y, float min_height, float max_height, float spacing,
                     const PineLook& look, uint32_t seed, float x_from = -20, float x_to = 660);
 
+// The long soft shadow a tree throws across the snow, from its foot at
+// `foot` toward `tip`.
+void paint_tree_shadow(Canvas& canvas, Point foot, Point tip, float width, Colour colour,
+                       float opacity);
+
 // A leafless tree with forked branches and a line of snow on top of each.
 void paint_bare_tree(Canvas& canvas, float x, float base_y, float height, Colour bark, Colour snow,
                      uint32_t seed);
