@@ -1,8 +1,18 @@
 // The preview inside another program's window, started by the "/P" switch.
+// The program ends when the preview unloads.
+#include <QCoreApplication>
+
+#include "saver/scene/frm_Preview.h"
 #include "saver/startup/mode_windows.h"
+#include "saver/startup/shared_state.h"
 
 namespace corvala {
 
-void load_preview_window() { mode_not_available("/P"); }
+void load_preview_window() {
+    // Never deleted: the process ends with it, and a picture box whose host
+    // has gone has no window left to destroy.
+    auto* preview = new frm_Preview(shared().host_hwnd);
+    QObject::connect(preview, &frm_Preview::unloaded, [] { QCoreApplication::exit(0); });
+}
 
 }  // namespace corvala

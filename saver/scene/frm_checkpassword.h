@@ -1,0 +1,51 @@
+// The password prompt over a running show: the right password ends the show;
+// Cancel, 20 seconds or a close from outside close the prompt and the show
+// goes on. The prompt reports back only through the shared flags.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace corvala {
+
+class frm_checkpassword : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Loads the window: centred, topmost unless in the configuration
+    // preview, the cursor shown, the 20-second limit running. Not yet shown.
+    frm_checkpassword();
+
+    QLineEdit& text_box() { return Text1; }
+    QPushButton& ok_button() { return Command1; }
+    QPushButton& cancel_button() { return Command2; }
+    bool is_unloaded() const { return unloaded_; }
+
+    // Runs the common clean-up once, hides the window and deletes it as soon
+    // as no handler of it is still waiting.
+    void unload();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void form_load();
+    void command1_click();
+    void command2_click();
+    void timer1_timer();
+    void form_unload();
+
+    QLabel Label1;
+    QLineEdit Text1;
+    QPushButton Command1;
+    QPushButton Command2;
+    QTimer Timer1;
+    bool unloaded_ = false;
+    bool in_message_box_ = false;
+};
+
+}  // namespace corvala

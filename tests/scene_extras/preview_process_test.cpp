@@ -1,0 +1,133 @@
+// "/P <window id>" as a real process against a host window made here: the
+// picture appears in the host, and the program ends when the host goes, when
+// the host asks the picture to close, or when there is no host at all.
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <chrono>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/x11_display.h"
+#include "saver/pictures/picture_names.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala {
+namespace {
+
+constexpr int kHostWidth = 200;
+constexpr int kHostHeight = 150;
+constexpr unsigned long kWhite = 0xffffff;
+
+class PreviewProcess : public testing::Test {
+  protected:
+    void SetUp() override {
+        home_.install_at(home_.root() + "/install/");
+        display_ = platform::x11_display();
+        ASSERT_NE(display_, nullptr);
+        host_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 100, 100, kHostWidth,
+                                    kHostHeight, 0, 0, kWhite);
+        XMapWindow(display_, host_);
+        XSync(display_, False);
+    }
+    void TearDown() override {
+        if (host_) XDestroyWindow(display_, host_);
+        XSync(display_, False);
+    }
+
+    std::string host_id() const { return std::to_string(host_); }
+
+    // The picture box: the host's one child window, once it is mapped.
+    Window mapped_child() {
+        for (int tries = 0; tries < 100; ++tries) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            Window found = 0;
+            if (XQueryTree(display_, host_, &root, &parent, &children, &count) && count == 1) {
+                XWindowAttributes attributes{};
+                XGetWindowAttributes(display_, children[0], &attributes);
+                if (attributes.map_state == IsViewable) found = children[0];
+            }
+            if (children) XFree(children);
+            if (found) return found;
+            platform::wait_ms(30);
+        }
+        return 0;
+    }
+
+    QImage host_picture() {
+        XImage* image =
+            XGetImage(display_, host_, 0, 0, kHostWidth, kHostHeight, AllPlanes, ZPixmap);
+        QImage copy(kHostWidth, kHostHeight, QImage::Format_RGB32);
+        for (int y = 0; y < kHostHeight; ++y) {
+            for (int x = 0; x < kHostWidth; ++x) {
+                copy.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xff000000u);
+            }
+        }
+        XDestroyImage(image);
+        return copy;
+    }
+
+    test::TempHome home_;
+    Display* display_ = nullptr;
+    Window host_ = 0;
+};
+
+TEST_F(PreviewProcess, ShowsThePictureTopLeftAndEndsWhenTheHostIsDestroyed) {
+    test::RunningProgram preview(test::saver_program(), {"/P", host_id()});
+    ASSERT_NE(mapped_child(), 0u);
+    platform::wait_ms(300);
+    const QImage shown = host_picture();
+    const QImage picture = QImage(pictures::preview_path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(150, 112));
+    EXPECT_EQ(shown.copy(0, 0, 150, 112), picture);
+    EXPECT_EQ(shown.pixel(kHostWidth - 1, kHostHeight - 1), 0xff000000u);
+    EXPECT_TRUE(preview.running());
+
+    const auto destroyed = std::chrono::steady_clock::now();
+    XDestroyWindow(display_, host_);
+    XSync(display_, False);
+    host_ = 0;
+    ASSERT_TRUE(preview.wait_for_exit(5000));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - destroyed);
+    RecordProperty("ms_to_end_after_host_destroyed", static_cast<int>(ms.count()));
+    EXPECT_EQ(preview.exit_status(), 0);
+}
+
+TEST_F(PreviewProcess, CloseRequestToThePictureTakesItBackAndEnds) {
+    test::RunningProgram preview(test::saver_program(), {"/P", host_id()});
+    const Window box = mapped_child();
+    ASSERT_NE(box, 0u);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = box;
+    close.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, box, False, NoEventMask, &close);
+    XSync(display_, False);
+    ASSERT_TRUE(preview.wait_for_exit(5000));
+    EXPECT_EQ(preview.exit_status(), 0);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, host_, &root, &parent, &children, &count);
+    if (children) XFree(children);
+    EXPECT_EQ(count, 0u) << "the picture box left the host";
+}
+
+TEST_F(PreviewProcess, EndsAtOnceWithoutAHost) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"/P"}, {"/p:" + host_id()}, {"/P", "12345678"}}) {
+        test::RunningProgram preview(test::saver_program(), arguments);
+        EXPECT_TRUE(preview.wait_for_exit(5000)) << arguments.back();
+        EXPECT_EQ(preview.exit_status(), 0) << arguments.back();
+    }
+}
+
+}  // namespace
+}  // namespace corvala
