@@ -1,8 +1,17 @@
-// The change-password dialog, started by the "/A" switch.
+// The change-password dialog, started by the "/A" switch: the program's only
+// window, and the program ends when it closes.
+#include <QCoreApplication>
+
+#include "saver/dialogs/frm_newpassword.h"
 #include "saver/startup/mode_windows.h"
 
 namespace corvala {
 
-void show_change_password_window() { mode_not_available("/A"); }
+void show_change_password_window() {
+    auto* dialog = new FrmNewPassword(nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::finished, [] { QCoreApplication::quit(); });
+    dialog->show();
+}
 
 }  // namespace corvala

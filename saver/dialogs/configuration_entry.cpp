@@ -1,8 +1,19 @@
-// The configuration window, started by the "/C" switch.
+// The configuration window, started by the "/C" switch or by no switch. The
+// window lives until it closes, and its closing ends the process at once.
+#include <cstdio>
+#include <cstdlib>
+
+#include "saver/dialogs/frm_configuration.h"
 #include "saver/startup/mode_windows.h"
 
 namespace corvala {
 
-void show_configuration_window() { mode_not_available("/C"); }
+void show_configuration_window() {
+    auto* window = new FrmConfiguration([] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+    window->show_window();
+}
 
 }  // namespace corvala

@@ -62,11 +62,6 @@ FrmAudio::FrmAudio(QWidget* owner)
       Command6(new QPushButton(tr("&Cancel"), this)),
       Command3(new QPushButton(tr("Save And &Exit"), this)) {
     setObjectName("frm_audio");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Drive1, Dir1, File1, Label1, Command5, Command1, Command2,
-                                         Label2, List2, Command6, Command3}) {
-        w->setParent(this);
-    }
     Drive1->setObjectName("Drive1");
     Dir1->setObjectName("Dir1");
     File1->setObjectName("File1");

@@ -1,0 +1,43 @@
+// Shared pieces of the settings windows.
+#include "saver/dialogs/dialog_support.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QPushButton>
+
+#include "saver/startup/shared_state.h"
+
+namespace corvala {
+
+platform::TwipsScale form_scale() {
+    return {static_cast<double>(shared().twips_per_pixel_x),
+            static_cast<double>(shared().twips_per_pixel_y)};
+}
+
+QFont dialog_font(bool bold, double points) {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
+        return true;
+    }();
+    (void)substituted;
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QIcon icon_from(const pictures::IconPaths& paths) {
+    QIcon icon;
+    icon.addFile(QString::fromLatin1(paths.large), QSize(32, 32));
+    icon.addFile(QString::fromLatin1(paths.small), QSize(16, 16));
+    return icon;
+}
+
+void without_default(std::initializer_list<QPushButton*> buttons) {
+    for (QPushButton* button : buttons) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+}  // namespace corvala

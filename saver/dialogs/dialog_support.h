@@ -1,0 +1,46 @@
+// What every settings window shares: the twips factors its tables are laid
+// out with, the icons it carries, and a dialog that Escape does not close,
+// for the windows that have no cancel button.
+#pragma once
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <initializer_list>
+
+#include "platform/form_layout.h"
+#include "saver/pictures/picture_names.h"
+
+class QFont;
+class QIcon;
+class QPushButton;
+
+namespace corvala {
+
+// The screen's twips per pixel as the start-up recorded them.
+platform::TwipsScale form_scale();
+
+// The default dialog font, MS Sans Serif 8.25 pt, or the metric-compatible
+// sans serif where that font is missing.
+QFont dialog_font(bool bold = false, double points = 8.25);
+
+// Both sizes of an icon in one QIcon.
+QIcon icon_from(const pictures::IconPaths& paths);
+
+// Buttons that Enter never presses unless they are the default button.
+void without_default(std::initializer_list<QPushButton*> buttons);
+
+class NoCancelDialog : public QDialog {
+  public:
+    using QDialog::QDialog;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
+
+}  // namespace corvala

@@ -1,0 +1,61 @@
+// Painting of the icon-above-caption button with the style's push-button
+// bevel, so it looks like its neighbours.
+#include "saver/dialogs/graphical_button.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace corvala {
+namespace {
+
+constexpr int kIconSide = 32;
+constexpr int kMargin = 3;
+
+}  // namespace
+
+GraphicalButton::GraphicalButton(const QIcon& icon, const QString& caption, QWidget* parent)
+    : QAbstractButton(parent) {
+    setIcon(icon);
+    setIconSize(QSize(kIconSide, kIconSide));
+    setText(caption);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize GraphicalButton::sizeHint() const { return {2 * kIconSide + 4 * kMargin, 2 * kIconSide}; }
+
+void GraphicalButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton bevel;
+    bevel.initFrom(this);
+    bevel.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
+
+    const QRect icon_rect((width() - kIconSide) / 2, kMargin, kIconSide, kIconSide);
+    icon().paint(&painter, icon_rect, Qt::AlignCenter,
+                 isEnabled() ? QIcon::Normal : QIcon::Disabled);
+
+    const QRect text_rect = rect().adjusted(kMargin, icon_rect.bottom() + 1, -kMargin, -kMargin);
+    painter.drawItemText(text_rect,
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         palette(), isEnabled(), text(), QPalette::ButtonText);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+}  // namespace corvala
