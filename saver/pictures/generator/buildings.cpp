@@ -24,13 +24,14 @@ void paint_window(Canvas& canvas, Box box, Colour light, Colour frame, float glo
     });
 }
 
-void paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, uint32_t seed) {
+Point paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, uint32_t seed) {
     float eave = s.base_y - s.wall_height;
     float apex_x = s.x + s.width / 2;
     float apex_y = eave - s.roof_height;
     float rise = s.depth * 0.35f;  // the long side recedes upward a little
     float right = s.x + s.width;
     float snow_t = std::max(2.0f, s.roof_height * 0.22f);
+    Point chimney_top{apex_x, apex_y};
 
     if (s.depth > 0) {
         fill_polygon(canvas,
@@ -53,6 +54,7 @@ void paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, uin
         if (s.chimney) {
             float cx = apex_x + s.depth * 0.6f;
             float cy = apex_y - rise * 0.6f + s.roof_height * 0.25f;
+            chimney_top = {cx + s.width * 0.045f, cy - s.roof_height * 0.55f - 2};
             fill_rect(canvas, {cx, cy - s.roof_height * 0.55f, cx + s.width * 0.09f, cy},
                       look.side_wall * 0.8f);
             fill_rect(canvas,
@@ -97,6 +99,7 @@ void paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, uin
         float h = 1.5f + 3 * fbm(x / 8, 0.3f, seed + 4, 2);
         return Rgba{look.snow_shade, y > s.base_y - h ? 0.9f : 0.0f};
     });
+    return chimney_top;
 }
 
 void paint_smoke(Canvas& canvas, Point from, float height, float lean, Colour colour, float opacity,

@@ -28,7 +28,8 @@ struct HouseShape {
     int side_windows = 2;
 };
 
-void paint_house(Canvas& canvas, const HouseShape& shape, const HouseLook& look, uint32_t seed);
+// Returns the top of the chimney, where smoke would rise from.
+Point paint_house(Canvas& canvas, const HouseShape& shape, const HouseLook& look, uint32_t seed);
 
 // A lit window with a cross frame and a soft glow around it.
 void paint_window(Canvas& canvas, Box box, Colour light, Colour frame, float glow);

@@ -26,15 +26,16 @@ void paint_cabin_clearing(Canvas& canvas) {
     HouseLook cabin{rgb(98, 62, 46),    rgb(62, 42, 40),    rgb(238, 238, 252),
                     rgb(150, 154, 206), rgb(255, 194, 104), rgb(40, 26, 22)};
     HouseShape shape{250, 372, 78, 46, 40, 96, true, 2};
-    paint_house(canvas, shape, cabin, 606);
+    Point chimney = paint_house(canvas, shape, cabin, 606);
     // Log courses across the gable end.
     for (float y = 372 - 44; y < 372; y += 6) {
         fill_rect(canvas, {250, y, 328, y + 1.2f}, rgb(60, 36, 28), 0.6f);
     }
-    paint_smoke(canvas, {396, 270}, 150, 60, rgb(200, 200, 226), 0.55f, 607);
+    paint_smoke(canvas, chimney, 150, 60, rgb(206, 206, 230), 0.85f, 607);
     // Lamp light on the snow before the windows.
     add_glow(canvas, {290, 392}, 34, rgb(255, 190, 110) * 0.18f);
-    fill_polygon(canvas, {{296, 374}, {312, 374}, {330, 480}, {260, 480}}, rgb(166, 170, 214));
+    fill_polygon(canvas, {{296, 374}, {312, 374}, {330, 480}, {260, 480}}, rgb(140, 148, 204),
+                 0.45f);
     paint_sparkles(canvas, ground, 608, 200, rgb(255, 255, 255));
 
     PineLook near{rgb(10, 18, 30), rgb(236, 238, 252), rgb(120, 128, 186), 0.6f};

@@ -82,7 +82,8 @@ void paint_snowy_church(Canvas& canvas) {
     paint_hills(canvas, ground, rgb(196, 204, 240), rgb(150, 160, 212), 90, 0.04f);
     paint_church(canvas);
     // The trodden path to the door, narrowing toward it.
-    fill_polygon(canvas, {{252, 394}, {272, 394}, {330, 480}, {200, 480}}, rgb(170, 176, 220));
+    fill_polygon(canvas, {{252, 394}, {272, 394}, {330, 480}, {200, 480}}, rgb(140, 150, 204),
+                 0.45f);
     paint_sparkles(canvas, ground, 506, 140, rgb(255, 250, 240));
     paint_lamp_post(canvas, 196, 452, 70);
     paint_lamp_post(canvas, 352, 452, 70);

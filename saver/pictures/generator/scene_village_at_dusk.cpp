@@ -28,7 +28,7 @@ void paint_village_at_dusk(Canvas& canvas) {
                      rgb(150, 142, 196), rgb(255, 198, 112), rgb(44, 30, 34)};
     HouseLook plaster{rgb(160, 140, 160), rgb(100, 92, 128),  rgb(236, 226, 244),
                       rgb(150, 142, 196), rgb(255, 206, 120), rgb(60, 44, 50)};
-    paint_house(canvas, {300, 344, 30, 18, 14, 36, true, 2}, timber, 1);
+    Point first = paint_house(canvas, {300, 344, 30, 18, 14, 36, true, 2}, timber, 1);
     paint_house(canvas, {214, 356, 34, 20, 16, 30, true, 1}, plaster, 2);
     paint_house(canvas, {396, 360, 36, 22, 17, 42, true, 2}, plaster, 3);
     PineLook among{rgb(30, 30, 58), rgb(214, 200, 232), rgb(124, 118, 170), 0.6f};
@@ -37,9 +37,9 @@ void paint_village_at_dusk(Canvas& canvas) {
     paint_pine(canvas, 470, 372, 46, among, 213);
     paint_house(canvas, {120, 382, 46, 28, 22, 44, true, 2}, timber, 4);
     paint_house(canvas, {500, 388, 44, 26, 20, 50, true, 2}, timber, 5);
-    paint_house(canvas, {280, 404, 56, 34, 26, 60, true, 3}, plaster, 6);
-    paint_smoke(canvas, {355, 312}, 60, 30, rgb(190, 170, 200), 0.5f, 7);
-    paint_smoke(canvas, {339, 358}, 70, 34, rgb(190, 170, 200), 0.5f, 8);
+    Point last = paint_house(canvas, {280, 404, 56, 34, 26, 60, true, 3}, plaster, 6);
+    paint_smoke(canvas, first, 90, 36, rgb(214, 190, 214), 0.8f, 7);
+    paint_smoke(canvas, last, 100, 40, rgb(214, 190, 214), 0.8f, 8);
 
     Ridge front{438, 10, 260, 206};
     paint_hills(canvas, front, rgb(206, 192, 230), rgb(150, 144, 196), 60, 0.04f);
