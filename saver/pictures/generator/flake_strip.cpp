@@ -51,6 +51,7 @@ void paint_soft(Canvas& canvas, const FlakeFrame& f, float brightness) {
             canvas.at(x, y) = Colour{v, v, v};
         }
     }
+    // The two smallest flakes are too small for a falloff to leave them bright.
     if (f.width * f.height == 1 || f.width == 3) {
         canvas.at(f.left + f.width / 2, f.top + f.height / 2) = Colour{1, 1, 1};
     }

@@ -19,8 +19,9 @@ struct Ridge {
     float top(float x) const;
 };
 
-// Fills everything below the ridge: `near` at the bottom of the layer,
-// `far` along its edge, with fine grain so large snowfields are not flat.
+// Fills everything below the ridge: `edge` along the skyline turning to
+// `base` `depth` pixels below it, with fine grain so large snowfields are not
+// flat.
 void paint_hills(Canvas& canvas, const Ridge& ridge, Colour edge, Colour base, float depth,
                  float grain = 0.02f);
 

@@ -4,6 +4,9 @@
 
 namespace corvala::picture_gen {
 
+namespace {
+
+// Colour of the ramp at height y, eased between stops.
 Colour ramp(const std::vector<std::pair<float, Colour>>& stops, float y) {
     if (y <= stops.front().first) return stops.front().second;
     for (size_t i = 1; i < stops.size(); ++i) {
@@ -15,6 +18,20 @@ Colour ramp(const std::vector<std::pair<float, Colour>>& stops, float y) {
     }
     return stops.back().second;
 }
+
+float segment_distance(Point p, Point a, Point b) {
+    float abx = b.x - a.x;
+    float aby = b.y - a.y;
+    float length2 = abx * abx + aby * aby;
+    float t = length2 > 0
+                  ? std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / length2, 0.0f, 1.0f)
+                  : 0.0f;
+    float dx = p.x - (a.x + abx * t);
+    float dy = p.y - (a.y + aby * t);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
 
 void fill_vertical_gradient(Canvas& canvas, const std::vector<std::pair<float, Colour>>& stops) {
     for (int y = 0; y < canvas.height(); ++y) {
@@ -94,18 +111,6 @@ void fill_circle(Canvas& canvas, Point centre, float radius, Colour colour, floa
         float dy = y - centre.y;
         return Rgba{colour, dx * dx + dy * dy <= radius * radius ? opacity : 0.0f};
     });
-}
-
-float segment_distance(Point p, Point a, Point b) {
-    float abx = b.x - a.x;
-    float aby = b.y - a.y;
-    float length2 = abx * abx + aby * aby;
-    float t = length2 > 0
-                  ? std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / length2, 0.0f, 1.0f)
-                  : 0.0f;
-    float dx = p.x - (a.x + abx * t);
-    float dy = p.y - (a.y + aby * t);
-    return std::sqrt(dx * dx + dy * dy);
 }
 
 void stroke(Canvas& canvas, Point a, Point b, float width_a, float width_b, Colour colour,

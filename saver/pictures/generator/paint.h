@@ -52,9 +52,6 @@ void paint(Canvas& canvas, Box box, Sampler&& sampler, int grid = 4) {
 // in increasing y.
 void fill_vertical_gradient(Canvas& canvas, const std::vector<std::pair<float, Colour>>& stops);
 
-// Colour of a ramp like the one above at height y.
-Colour ramp(const std::vector<std::pair<float, Colour>>& stops, float y);
-
 // Adds light around a point: a Gaussian core of the given radius.
 void add_glow(Canvas& canvas, Point centre, float radius, Colour colour);
 
@@ -68,9 +65,6 @@ void fill_polygon(Canvas& canvas, const std::vector<Point>& polygon, Colour colo
                   float opacity = 1);
 void fill_rect(Canvas& canvas, Box box, Colour colour, float opacity = 1);
 void fill_circle(Canvas& canvas, Point centre, float radius, Colour colour, float opacity = 1);
-
-// Distance from p to the segment a-b.
-float segment_distance(Point p, Point a, Point b);
 
 // A round-ended stroke from a to b whose width runs from width_a to width_b.
 void stroke(Canvas& canvas, Point a, Point b, float width_a, float width_b, Colour colour,

@@ -36,7 +36,6 @@ class Rng {
     // Uniform in [0, 1).
     float uniform() { return (next() >> 40) * (1.0f / 16777216.0f); }
     float range(float low, float high) { return low + (high - low) * uniform(); }
-    int below(int n) { return static_cast<int>(uniform() * n); }
 
   private:
     uint64_t state_;
