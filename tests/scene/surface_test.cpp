@@ -36,6 +36,8 @@ struct ClipCase {
     std::vector<std::tuple<int, int, QRgb>> written;
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+
 class SurfaceClipTest : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(SurfaceClipTest, WritesOnlyInsideBothSurfaces) {

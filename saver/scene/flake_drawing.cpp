@@ -1,0 +1,96 @@
+// Erase, draw and dirty rectangles over the flake tables.
+#include "saver/scene/flake_drawing.h"
+
+#include <algorithm>
+
+#include "saver/pictures/flake_frames.h"
+#include "saver/startup/number_text.h"
+
+namespace corvala {
+namespace {
+
+using pictures::frame_table;
+using platform::RasterOp;
+
+// One axis of the dirty rectangle: its start and length.
+void extend(double old_pos, double pos, std::int32_t size, std::int32_t& start,
+            std::int32_t& length) {
+    start = pixel_of(pos);
+    length = size;
+    if (old_pos < pos) {
+        start = pixel_of(old_pos);
+        length = pixel_of(size + ((pos - start) + 1));
+    } else if (old_pos > pos) {
+        length = pixel_of(size + ((old_pos - start) + 1));
+    }
+}
+
+PixelRect bounding(const PixelRect& a, const PixelRect& b) {
+    const std::int32_t left = std::min(a.left, b.left);
+    const std::int32_t top = std::min(a.top, b.top);
+    const std::int32_t right = std::max(a.left + a.width, b.left + b.width);
+    const std::int32_t bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+std::int32_t pixel_of(double position) {
+    return static_cast<std::int32_t>(round_half_even(position));
+}
+
+PixelRect dirty_rect(double old_x, double old_y, double x, double y, std::int32_t w,
+                     std::int32_t h) {
+    PixelRect r;
+    extend(old_x, x, w, r.left, r.width);
+    extend(old_y, y, h, r.top, r.height);
+    return r;
+}
+
+void blit_old_sprites(FlakeTables& t, platform::Surface& work, const platform::Surface& clean) {
+    const std::int32_t count = t.sprite_count;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t s = t.draw_order[k];
+        if (t.sprite_active[s] == 0) continue;
+        const auto& f = frame_table[t.sprite_frame[s]];
+        const std::int32_t x = pixel_of(t.sprite_x[s]);
+        const std::int32_t y = pixel_of(t.sprite_y[s]);
+        platform::bit_blt(work, x, y, f.width, f.height, clean, x, y, RasterOp::SrcCopy);
+        t.sprite_old_x[s] = t.sprite_x[s];
+        t.sprite_old_y[s] = t.sprite_y[s];
+        t.sprite_old_frame[s] = t.sprite_frame[s];
+    }
+}
+
+void blit_new_sprites(const FlakeTables& t, platform::Surface& work, const platform::Surface& strip,
+                      std::int32_t redraw_pending) {
+    if (redraw_pending == 1) return;
+    const std::int32_t count = t.sprite_count;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t s = t.draw_order[k];
+        if (t.sprite_active[s] == 0) continue;
+        const auto& f = frame_table[t.sprite_frame[s]];
+        platform::bit_blt(work, pixel_of(t.sprite_x[s]), pixel_of(t.sprite_y[s]), f.width, f.height,
+                          strip, f.left, f.top, RasterOp::SrcPaint);
+    }
+}
+
+void blit_flicker_free(const FlakeTables& t, const std::function<void(PixelRect)>& present) {
+    const std::int32_t count = t.sprite_count;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t s = t.draw_order[k];
+        if (t.sprite_active[s] == 0) continue;
+        const auto& f = frame_table[t.sprite_frame[s]];
+        PixelRect r = dirty_rect(t.sprite_old_x[s], t.sprite_old_y[s], t.sprite_x[s], t.sprite_y[s],
+                                 f.width, f.height);
+        const std::int32_t old_frame = t.sprite_old_frame[s];
+        if (old_frame != t.sprite_frame[s] && old_frame > 0) {
+            const auto& o = frame_table[old_frame];
+            r = bounding(
+                r, {pixel_of(t.sprite_old_x[s]), pixel_of(t.sprite_old_y[s]), o.width, o.height});
+        }
+        present(r);
+    }
+}
+
+}  // namespace corvala

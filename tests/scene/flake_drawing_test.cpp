@@ -1,0 +1,148 @@
+// Rounding, dirty rectangles and the erase and draw steps on real surfaces.
+#include "saver/scene/flake_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/random_source.h"
+#include "saver/pictures/flake_frames.h"
+
+namespace corvala {
+namespace {
+
+using platform::Surface;
+
+TEST(FlakeDrawingTest, RoundsHalvesToEven) {
+    const std::pair<double, std::int32_t> cases[] = {{2.5, 2},   {3.5, 4},   {-0.5, 0},
+                                                     {-16, -16}, {10.5, 10}, {11.5, 12},
+                                                     {10.4, 10}, {10.7, 11}, {-1.5, -2}};
+    for (const auto& [value, pixel] : cases) EXPECT_EQ(pixel_of(value), pixel) << value;
+}
+
+struct DirtyCase {
+    const char* name;
+    double old_x, old_y, x, y;
+    std::int32_t w, h;
+    PixelRect expected;
+};
+
+void PrintTo(const DirtyCase& c, std::ostream* os) { *os << c.name; }
+
+class DirtyRectTest : public ::testing::TestWithParam<DirtyCase> {};
+
+TEST_P(DirtyRectTest, SpansBothPlaces) {
+    const DirtyCase& c = GetParam();
+    EXPECT_EQ(dirty_rect(c.old_x, c.old_y, c.x, c.y, c.w, c.h), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirtyRectTest,
+    ::testing::Values(
+        // Columns 10 to 18 erased, 11 to 19 drawn: 10 to 20 copied.
+        DirtyCase{"MovedRightWorkedExample", 10.4, 5, 10.7, 5, 9, 9, {10, 5, 11, 9}},
+        DirtyCase{"MovedLeft", 10.7, 5, 10.4, 5, 9, 9, {10, 5, 11, 9}},
+        DirtyCase{"NoSidewaysMoveKeepsTheWidth", 7, 20.2, 7, 22.5, 3, 3, {7, 20, 3, 6}},
+        DirtyCase{"StillFlakeIsTheFrame", 7, 20, 7, 20, 3, 4, {7, 20, 3, 4}},
+        DirtyCase{"RelaunchSpansTheHeight", 300.2, 481, 12, -16, 9, 9, {12, -16, 298, 507}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With the same strip frame at both places, the rectangle holds the frame at
+// the old and at the new rounded place, and the drawing adds nothing to it.
+TEST(FlakeDrawingTest, RectangleCoversBothRoundedPlaces) {
+    platform::SeededRandom random(5);
+    // Every other case on a grid of halves and tenths, where rounding ties.
+    const auto value = [&](int i, double span) {
+        const double v = random.uniform() * span;
+        return i % 2 ? std::round(v * 10) / 10 : v;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double ox = value(i, 40) - 20, oy = value(i, 40) - 20;
+        const double x = ox + value(i, 8) - 4, y = oy + value(i, 4);
+        const int w = 1 + static_cast<int>(random.uniform() * 19), h = w;
+        const PixelRect r = dirty_rect(ox, oy, x, y, w, h);
+        for (const auto& [px, py] :
+             {std::pair{pixel_of(ox), pixel_of(oy)}, std::pair{pixel_of(x), pixel_of(y)}}) {
+            ASSERT_LE(r.left, px);
+            ASSERT_LE(r.top, py);
+            ASSERT_GE(r.left + r.width, px + w) << ox << " " << x;
+            ASSERT_GE(r.top + r.height, py + h) << oy << " " << y;
+        }
+    }
+}
+
+class DrawingStepsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        clean.resize(64, 48);
+        clean.image().fill(QColor(0, 0, 0x40));
+        work = clean;
+        strip.resize(pictures::flake_strip_width, pictures::flake_strip_height);
+        strip.image().fill(QColor(0xff, 0xff, 0xff));
+        t.sprite_count = 2;
+        for (int s = 1; s <= 2; ++s) {
+            t.draw_order[s] = static_cast<std::int16_t>(s);
+            t.sprite_active[s] = 1;
+            t.sprite_frame[s] = 4;  // 9 x 9
+        }
+        t.sprite_x[1] = 10.5;
+        t.sprite_y[1] = 11.5;
+        t.sprite_x[2] = -5;
+        t.sprite_y[2] = 44;
+    }
+    bool white(int x, int y) const { return (work.image().pixel(x, y) & 0xffffff) == 0xffffff; }
+
+    Surface clean, work, strip;
+    FlakeTables t;
+};
+
+TEST_F(DrawingStepsTest, DrawsAtRoundedPlacesAndClipsAtEdges) {
+    blit_new_sprites(t, work, strip, 0);
+    EXPECT_FALSE(white(9, 12));
+    EXPECT_TRUE(white(10, 12));
+    EXPECT_TRUE(white(18, 20));
+    EXPECT_FALSE(white(19, 20));
+    EXPECT_FALSE(white(10, 11));
+    EXPECT_TRUE(white(0, 44));
+    EXPECT_TRUE(white(3, 47));
+    EXPECT_FALSE(white(4, 47));
+    EXPECT_FALSE(white(63, 44));  // nothing wraps to the far edge
+    blit_old_sprites(t, work, clean);
+    EXPECT_EQ(work.image(), clean.image());
+    EXPECT_EQ(t.sprite_old_x[1], 10.5);
+    EXPECT_EQ(t.sprite_old_y[2], 44);
+}
+
+TEST_F(DrawingStepsTest, PendingRedrawDrawsNothingAndInactiveSlotsAreSkipped) {
+    blit_new_sprites(t, work, strip, 1);
+    EXPECT_EQ(work.image(), clean.image());
+    t.sprite_active[2] = 0;
+    t.sprite_old_x[2] = 99;
+    blit_old_sprites(t, work, clean);
+    EXPECT_EQ(t.sprite_old_x[2], 99);
+    int presented = 0;
+    blit_flicker_free(t, [&](PixelRect) { ++presented; });
+    EXPECT_EQ(presented, 1);
+}
+
+// A relaunch that swaps a large frame for a small one still clears the old
+// place at the old frame's size.
+TEST_F(DrawingStepsTest, RelaunchCoversTheOldFramesImage) {
+    t.sprite_count = 1;
+    t.sprite_frame[1] = 9;  // 19 x 19
+    t.sprite_x[1] = 30;
+    t.sprite_y[1] = 40;
+    blit_old_sprites(t, work, clean);
+    t.sprite_frame[1] = 1;  // 1 x 1
+    t.sprite_x[1] = 5;
+    t.sprite_y[1] = -16;
+    PixelRect r;
+    blit_flicker_free(t, [&](PixelRect p) { r = p; });
+    EXPECT_LE(r.left, 5);
+    EXPECT_EQ(r.top, -16);
+    EXPECT_GE(r.left + r.width, 30 + 19);
+    EXPECT_GE(r.top + r.height, 40 + 19);
+}
+
+}  // namespace
+}  // namespace corvala

@@ -1,0 +1,163 @@
+// A seeded show run through the presenter must leave the screen exactly as a
+// literal reference leaves it: every flake's rectangle copied one by one, the
+// full repaint when one is pending, the transitions copied piece by piece.
+// The screen here receives only the presenter's merged rectangles.
+#include <gtest/gtest.h>
+
+#include "platform/random_source.h"
+#include "saver/scene/flake_drawing.h"
+#include "saver/scene/scene_show.h"
+#include "saver/scene/transition_effects.h"
+
+namespace corvala {
+namespace {
+
+using platform::RasterOp;
+using platform::Surface;
+
+std::array<QImage, scene_picture_count> noisy_scenes() {
+    std::array<QImage, scene_picture_count> scenes;
+    platform::SeededRandom random(21);
+    for (auto& scene : scenes) {
+        scene = QImage(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                scene.setPixel(x, y, 0xff000000u | static_cast<QRgb>(random.uniform() * 0x7f7f7f));
+    }
+    return scenes;
+}
+
+QImage checkered_strip() {
+    QImage strip(283, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 283; ++x) strip.setPixel(x, y, (x + y) % 3 ? 0xffc0c0c0 : 0xff000000);
+    return strip;
+}
+
+// The reference: its own buffers, the same motion from the same seed, and
+// every copy to the screen done as the drawing steps name it.
+struct Reference {
+    Surface clean, work, screen, strip;
+    FlakeField flakes;
+    SceneRotation rotation;
+    std::array<QImage, scene_picture_count> scenes;
+    int w, h;
+
+    void frame(platform::RandomSource& random, std::int32_t scroller_countdown,
+               std::int32_t redraw) {
+        blit_old_sprites(flakes.tables(), work, clean);
+        flakes.move_sprites(w, h, random);
+        random.reseed();
+        if (rotation.advance(0, scroller_countdown)) {
+            platform::paint_stretched(clean, scenes[rotation.scene_index], w, h);
+            TransitionSteps steps;
+            steps.copy = [&](int x, int y, int cw, int ch) {
+                platform::bit_blt(screen, x, y, cw, ch, clean, x, y, RasterOp::SrcCopy);
+            };
+            steps.pause = [](std::int32_t) {};
+            run_transition(rotation.transition_effect, w, h, random, steps);
+            platform::bit_blt(work, 0, 0, w, h, screen, 0, 0, RasterOp::SrcCopy);
+            platform::bit_blt(clean, 0, 0, w, h, screen, 0, 0, RasterOp::SrcCopy);
+        }
+        blit_new_sprites(flakes.tables(), work, strip, redraw);
+        blit_flicker_free(flakes.tables(), [&](PixelRect r) {
+            platform::bit_blt(screen, r.left, r.top, r.width, r.height, work, r.left, r.top,
+                              RasterOp::SrcCopy);
+        });
+    }
+};
+
+void receive(Surface& server, ScreenPresenter& presenter) {
+    for (const QRect& r : presenter.take_changes()) {
+        platform::bit_blt(server, r.x(), r.y(), r.width(), r.height(), presenter.image(), r.x(),
+                          r.y(), RasterOp::SrcCopy);
+    }
+}
+
+class PresenterIdentityTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
+    const auto [w, h] = GetParam();
+    const auto scenes = noisy_scenes();
+    const QImage strip = checkered_strip();
+
+    platform::SeededRandom show_random(77), reference_random(77);
+    SceneShow show;
+    show.set_pictures(scenes, strip);
+    show.rotation().scene_period = 40;
+    show.rotation().start_show(show_random);
+    show.scroller().scroller_pause = 450;
+    show.paint_first_scene(w, h);
+    show.init_sprites(25, show_random);
+    show.flakes().wind() = {2.5, 4, 80};  // flakes leave by the sides too
+
+    Reference ref{{}, {}, {}, show.flake_strip(), {}, {}, scenes, w, h};
+    ref.rotation.scene_period = 40;
+    ref.rotation.start_show(reference_random);
+    ref.screen.resize(w, h);
+    platform::paint_stretched(ref.screen, scenes[ref.rotation.scene_index], w, h);
+    ref.work = ref.screen;
+    ref.clean = ref.screen;
+    ref.flakes.init_sprites(25, w, h, reference_random);
+    ref.flakes.wind() = {2.5, 4, 80};
+
+    Surface server(w, h);
+    receive(server, show.screen());
+    ASSERT_EQ(server.image(), ref.screen.image());
+
+    const auto no_pause = [](std::int32_t) {};
+    int redraws_after_draw = 0;
+    for (int frame = 1; frame <= 300; ++frame) {
+        // Redraw pending at the show start, and set during some frames' pump.
+        const std::int32_t redraw = frame == 1 || frame % 97 == 0 ? 1 : 0;
+        show.blit_old_sprites();
+        show.move_sprites(show_random, no_pause);
+        show.blit_new_sprites(redraw);
+        show.blit_flicker_free();
+        ref.frame(reference_random, show.scroller().scroller_countdown, redraw);
+        const bool late_redraw = frame % 61 == 0;
+        if (redraw || late_redraw) {
+            show.full_repaint();
+            platform::bit_blt(ref.screen, 0, 0, w, h, ref.clean, 0, 0, RasterOp::SrcCopy);
+            redraws_after_draw += late_redraw;
+        }
+        receive(server, show.screen());
+        ASSERT_EQ(server.image(), ref.screen.image()) << "frame " << frame;
+        // No trace of a flake stays behind, relaunches with a smaller frame
+        // included, except where a repaint cleared flakes still composed.
+        if (!late_redraw) {
+            ASSERT_EQ(server.image(), show.composition().image()) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(redraws_after_draw, 0);
+    EXPECT_GE(show.rotation().transition_effect, 1);
+}
+
+// An odd screen, and one large enough for many flakes per band.
+INSTANTIATE_TEST_SUITE_P(Sizes, PresenterIdentityTest,
+                         ::testing::Values(std::pair{333, 199}, std::pair{1280, 720}));
+
+TEST(ScreenPresenterTest, MergesIntoDisjointBandRectangles) {
+    ScreenPresenter presenter;
+    presenter.resize(1920, 1080);
+    platform::SeededRandom random(4);
+    int changed = 0;
+    for (int i = 0; i < 500; ++i) {
+        const int x = static_cast<int>(random.uniform() * 1940) - 10;
+        const int y = static_cast<int>(random.uniform() * 1100) - 10;
+        presenter.mark_changed(QRect(x, y, 20, 22));
+        ++changed;
+    }
+    const std::vector<QRect> merged = presenter.take_changes();
+    EXPECT_LT(static_cast<int>(merged.size()), changed);
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(merged[i]));
+        for (std::size_t j = i + 1; j < merged.size(); ++j) {
+            EXPECT_FALSE(merged[i].intersects(merged[j])) << i << " " << j;
+        }
+    }
+    EXPECT_FALSE(presenter.has_changes());
+}
+
+}  // namespace
+}  // namespace corvala
