@@ -22,6 +22,7 @@ class frm_checkpassword : public QWidget {
     QLineEdit& text_box() { return Text1; }
     QPushButton& ok_button() { return Command1; }
     QPushButton& cancel_button() { return Command2; }
+    QTimer& time_limit() { return Timer1; }
     bool is_unloaded() const { return unloaded_; }
 
     // Runs the common clean-up once, hides the window and deletes it as soon

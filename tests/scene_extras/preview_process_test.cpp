@@ -1,8 +1,6 @@
 // "/P <window id>" as a real process against a host window made here: the
 // picture appears in the host, and the program ends when the host goes, when
 // the host asks the picture to close, or when there is no host at all.
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,10 +8,15 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/x11_display.h"
 #include "saver/pictures/picture_names.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
+
+// Xlib after Qt and GoogleTest: its macros clash with both.
+// clang-format off
+#include "platform/x11_display.h"
+#include <X11/Xutil.h>
+// clang-format on
 
 namespace corvala {
 namespace {
