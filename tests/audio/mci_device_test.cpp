@@ -162,6 +162,17 @@ TEST(MciDevice, MidiAndWaveSoundAtOnceAndCloseStopsThem) {
     EXPECT_EQ(test::peak_since(output_file(), after_close), 0);
 }
 
+TEST(MciDevice, DefaultTuneSoundsUntilClosed) {
+    MciDevice device;
+    const std::size_t before = test::file_size(output_file());
+    open_and_play(device, "Sequencer", CORVALA_DEFAULT_TUNE);
+    wait_ms(1500);
+    EXPECT_EQ(device.mode(), mci_mode_playing);
+    EXPECT_GT(test::peak_since(output_file(), before), 1000);
+    device.set_command("Close");
+    EXPECT_EQ(device.mode(), mci_mode_stopped);
+}
+
 TEST(MciDevice, CloseWithNothingOpenIsHarmless) {
     MciDevice device;
     device.set_command("Close");

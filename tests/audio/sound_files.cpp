@@ -46,14 +46,12 @@ std::string midi_tune(int notes) {
     return file + tempo + track;
 }
 
-}  // namespace
-
-void write_tone_wav(const std::string& path, int milliseconds) {
+void write_wav(const std::string& path, int milliseconds, double amplitude) {
     constexpr int rate = 22050;
     const int frames = rate * milliseconds / 1000;
     std::string data;
     for (int i = 0; i < frames; ++i) {
-        const double sample = 12000.0 * std::sin(2.0 * M_PI * 440.0 * i / rate);
+        const double sample = amplitude * std::sin(2.0 * M_PI * 440.0 * i / rate);
         put_le(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
     }
     std::string file = "RIFF";
@@ -69,6 +67,16 @@ void write_tone_wav(const std::string& path, int milliseconds) {
     file += "data";
     put_le(file, static_cast<std::uint32_t>(data.size()), 4);
     save(path, file + data);
+}
+
+}  // namespace
+
+void write_tone_wav(const std::string& path, int milliseconds) {
+    write_wav(path, milliseconds, 12000.0);
+}
+
+void write_silent_wav(const std::string& path, int milliseconds) {
+    write_wav(path, milliseconds, 0.0);
 }
 
 void write_midi_tune(const std::string& path, int notes) { save(path, midi_tune(notes)); }

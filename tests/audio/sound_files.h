@@ -10,6 +10,9 @@ namespace corvala::test {
 // A 16-bit mono WAV file holding a 440 Hz tone of the given length.
 void write_tone_wav(const std::string& path, int milliseconds);
 
+// The same with every sample 0.
+void write_silent_wav(const std::string& path, int milliseconds);
+
 // A one-track standard MIDI file playing `notes` quarter notes on a piano at
 // 480 per minute (125 ms each).
 void write_midi_tune(const std::string& path, int notes);

@@ -1,0 +1,291 @@
+// The audio editor on a real X server, driven by real clicks and modifier
+// keys, over a temporary folder tree of MIDI and WAV files: browsing,
+// extended selection, adding up to the limit, removing, saving, cancelling,
+// the remembered folder and the preview player.
+#include "saver/dialogs/frm_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/clock.h"
+#include "platform/file_boxes.h"
+#include "platform/file_io.h"
+#include "platform/message_box.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/shared_state.h"
+#include "tests/audio/sound_files.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One output file for the whole process: the sound output opens only once.
+const std::string& audio_output_file() {
+    static QTemporaryDir dir;
+    static const std::string path = dir.filePath("output.raw").toStdString();
+    return path;
+}
+
+class AudioEditor : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", audio_output_file().c_str(), 1);
+        reset_shared_state();
+        root_ = home_.root() + "/tree";
+        music_ = root_ + "/music";
+        fs::create_directories(music_ + "/sub");
+        fs::create_directories(root_ + "/other");
+        fs::create_directories(home_.data_dir());
+        for (const char* name :
+             {"a.mid", "b.MID", "e.rmi", "sub/f.mid", "notes.txt", ".hidden.mid"})
+            test::write_midi_tune(music_ + "/" + name, 4);
+        test::write_tone_wav(music_ + "/c.wav", 200);
+        test::write_tone_wav(music_ + "/d.Wav", 200);
+        test::write_tone_wav(root_ + "/other/x.wav", 200);
+        shared().windows_dir = home_.data_dir() + "/";
+        shared().audio_browse_path = root_ + "/";
+    }
+
+    void TearDown() override {
+        if (editor_) editor_->reject();
+        delete editor_;
+        platform::set_message_box_handler({});
+    }
+
+    void open_editor() {
+        editor_ = new FrmAudio(nullptr);
+        editor_->show();
+        editor_->activateWindow();
+        platform::wait_ms(200);
+    }
+
+    template <typename T>
+    T& child(const char* name) {
+        T* found = editor_->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    platform::FolderListBox& Dir1() { return child<platform::FolderListBox>("Dir1"); }
+    platform::FileListBox& File1() { return child<platform::FileListBox>("File1"); }
+    QListWidget& List2() { return child<QListWidget>("List2"); }
+    QPushButton& button(const char* name) { return child<QPushButton>(name); }
+
+    // Real input: xdotool on the X server, then the events are served.
+    void xdotool_at(const QPoint& global, const std::string& action) {
+        test::command_output("xdotool mousemove " + std::to_string(global.x()) + " " +
+                             std::to_string(global.y()) + " " + action);
+        platform::wait_ms(150);
+    }
+    void click_row(QListWidget& box, int row, const std::string& modifier = {}) {
+        box.scrollToItem(box.item(row));
+        platform::wait_ms(50);
+        const QPoint at = box.viewport()->mapToGlobal(box.visualItemRect(box.item(row)).center());
+        const std::string click = "click 1";
+        xdotool_at(at, modifier.empty()
+                           ? click
+                           : "keydown " + modifier + " " + click + " keyup " + modifier);
+    }
+    void double_click_row(QListWidget& box, int row) {
+        box.scrollToItem(box.item(row));
+        platform::wait_ms(50);
+        const QPoint at = box.viewport()->mapToGlobal(box.visualItemRect(box.item(row)).center());
+        xdotool_at(at, "click --repeat 2 --delay 80 1");
+    }
+    void click(QWidget& widget) {
+        xdotool_at(widget.mapToGlobal(widget.rect().center()), "click 1");
+    }
+
+    int row_of(QListWidget& box, const std::string& text_end) {
+        for (int i = 0; i < box.count(); ++i) {
+            if (box.item(i)->text().trimmed().endsWith(QString::fromStdString(text_end))) return i;
+        }
+        ADD_FAILURE() << "no entry " << text_end;
+        return 0;
+    }
+    std::vector<std::string> entries(QListWidget& box) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < box.count(); ++i) texts.push_back(box.item(i)->text().toStdString());
+        return texts;
+    }
+    std::string list_file() {
+        return platform::read_whole_file(audio_file_path()).value_or("<none>");
+    }
+
+    test::TempHome home_;
+    std::string root_;
+    std::string music_;
+    QPointer<FrmAudio> editor_;
+};
+
+TEST_F(AudioEditor, WindowAsDesigned) {
+    open_editor();
+    EXPECT_EQ(editor_->windowTitle(), "Edit Screen Saver Audio Files ( .wav .mid )");
+    EXPECT_EQ(editor_->size(), QSize(447, 262));
+    EXPECT_FALSE(editor_->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"Command5", "&Remove Selected File(s)"},
+        {"Command1", "Add &Selected File(s)"},
+        {"Command2", "Add &All File(s)"},
+        {"Command6", "&Cancel"},
+        {"Command3", "Save And &Exit"}};
+    for (const auto& [name, caption] : buttons) EXPECT_EQ(button(name).text(), caption);
+    EXPECT_EQ(button("Command5").toolTip(),
+              " Removes the selected audio files from the playback list ");
+    EXPECT_EQ(button("Command6").toolTip(), " Exit without saving changes ");
+    EXPECT_EQ(List2().toolTip(), "This is a list of music files to play during the screen saver ");
+    EXPECT_EQ(child<QLabel>("Label1").text(), "Double Click On A File To Preview It");
+    EXPECT_EQ(child<QLabel>("Label2").text(),
+              "List of audio files to play during the screen saver:");
+    // The three buttons share one row, between the boxes and the list's label.
+    const int row_top = button("Command5").y();
+    EXPECT_EQ(button("Command1").y(), row_top);
+    EXPECT_EQ(button("Command2").y(), row_top);
+    EXPECT_LT(button("Command5").x(), button("Command1").x());
+    EXPECT_LT(button("Command1").x(), button("Command2").x());
+    EXPECT_GT(row_top, File1().geometry().bottom());
+    EXPECT_LT(button("Command5").geometry().bottom(), child<QLabel>("Label2").y());
+    EXPECT_EQ(List2().selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(File1().selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(child<QComboBox>("Drive1").font().bold());
+    EXPECT_EQ(Dir1().path(), root_);
+    EXPECT_EQ(File1().path(), root_);
+}
+
+TEST_F(AudioEditor, BrowseSelectAddRemoveAndSave) {
+    open_editor();
+    double_click_row(Dir1(), row_of(Dir1(), "music"));
+    ASSERT_EQ(Dir1().path(), music_);
+    ASSERT_EQ(File1().path(), music_);
+    // Case-insensitive pattern, sorted by name, no hidden files, no folders.
+    EXPECT_EQ(entries(File1()),
+              (std::vector<std::string>{"a.mid", "b.MID", "c.wav", "d.Wav", "e.rmi"}));
+
+    click_row(File1(), 0);
+    click_row(File1(), 2, "shift");
+    click_row(File1(), 4, "ctrl");
+    click(button("Command1"));
+    EXPECT_EQ(entries(List2()), (std::vector<std::string>{music_ + "/a.mid", music_ + "/b.MID",
+                                                          music_ + "/c.wav", music_ + "/e.rmi"}));
+
+    click_row(List2(), 1);
+    click_row(List2(), 3, "ctrl");
+    click(button("Command5"));
+    EXPECT_EQ(entries(List2()), (std::vector<std::string>{music_ + "/a.mid", music_ + "/c.wav"}));
+    EXPECT_EQ(List2().currentItem(), nullptr);
+
+    click(button("Command2"));
+    EXPECT_EQ(List2().count(), 7);
+    click(button("Command3"));
+    EXPECT_TRUE(editor_.isNull() || !editor_->isVisible());
+
+    std::string expected;
+    for (const char* name : {"a.mid", "c.wav", "a.mid", "b.MID", "c.wav", "d.Wav", "e.rmi"})
+        expected += music_ + "/" + name + "\r\n";
+    EXPECT_EQ(list_file(), expected);
+    EXPECT_EQ(shared().audio_list.size(), 7u);
+}
+
+TEST_F(AudioEditor, LimitMessageOnceAndCancelLeavesTheFile) {
+    std::string full;
+    for (int i = 0; i < audio_limit - 1; ++i) full += music_ + "/a.mid\r\n";
+    std::ofstream(audio_file_path(), std::ios::binary) << full;
+    shared().audio_browse_path = music_ + "/";
+    std::vector<std::string> messages;
+    platform::set_message_box_handler([&](const platform::MessageRequest& request) {
+        messages.push_back(request.title + "|" + request.text);
+        EXPECT_EQ(request.buttons, platform::MessageButtons::Ok);
+        return platform::MessageResult::Ok;
+    });
+
+    open_editor();
+    ASSERT_EQ(List2().count(), audio_limit - 1);
+    click_row(File1(), 1);
+    click_row(File1(), 3, "ctrl");
+    click_row(File1(), 4, "ctrl");
+    click(button("Command1"));
+
+    EXPECT_EQ(List2().count(), audio_limit);
+    EXPECT_EQ(List2().item(audio_limit - 1)->text().toStdString(), music_ + "/b.MID");
+    EXPECT_EQ(
+        messages,
+        (std::vector<std::string>{"Screen Saver Audio Files|Maximum of 500 Audio Files Reached!"}));
+
+    click(button("Command6"));
+    EXPECT_EQ(list_file(), full);
+}
+
+TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
+    open_editor();
+    // A single click shows the folder's files without opening it.
+    click_row(Dir1(), row_of(Dir1(), "other"));
+    EXPECT_EQ(Dir1().path(), root_);
+    EXPECT_EQ(entries(File1()), std::vector<std::string>{"x.wav"});
+    click(button("Command2"));
+    EXPECT_EQ(entries(List2()), std::vector<std::string>{root_ + "/other/x.wav"});
+    click(button("Command6"));
+    EXPECT_EQ(shared().audio_browse_path, root_ + "/other/");
+    EXPECT_EQ(list_file(), "<none>");
+
+    delete editor_;
+    open_editor();
+    EXPECT_EQ(Dir1().path(), root_ + "/other");
+    EXPECT_EQ(entries(File1()), std::vector<std::string>{"x.wav"});
+}
+
+TEST_F(AudioEditor, FolderThatIsGoneFallsBackToTheNearestFolderAbove) {
+    shared().audio_browse_path = music_ + "/gone/deeper/";
+    open_editor();
+    EXPECT_EQ(Dir1().path(), music_);
+    EXPECT_EQ(File1().count(), 5);
+}
+
+TEST_F(AudioEditor, RootFolderGetsNoSecondSeparator) {
+    shared().audio_browse_path = "/";
+    open_editor();
+    EXPECT_EQ(File1().path(), "/");
+    editor_->reject();
+    EXPECT_EQ(shared().audio_browse_path, "/");
+}
+
+TEST_F(AudioEditor, PreviewPlaysOneAtATimeAndStopsWhenTheWindowCloses) {
+    test::write_tone_wav(music_ + "/long.wav", 8000);
+    test::write_silent_wav(music_ + "/quiet.wav", 8000);
+    shared().audio_browse_path = music_ + "/";
+    open_editor();
+
+    std::size_t mark = test::file_size(audio_output_file());
+    double_click_row(File1(), row_of(File1(), "long.wav"));
+    platform::wait_ms(600);
+    EXPECT_GT(test::peak_since(audio_output_file(), mark), 1000) << "the first preview sounds";
+
+    double_click_row(File1(), row_of(File1(), "quiet.wav"));
+    platform::wait_ms(400);
+    mark = test::file_size(audio_output_file());
+    platform::wait_ms(600);
+    EXPECT_EQ(test::peak_since(audio_output_file(), mark), 0)
+        << "the second preview stopped the first";
+
+    double_click_row(File1(), row_of(File1(), "long.wav"));
+    platform::wait_ms(400);
+    editor_->reject();
+    platform::wait_ms(400);
+    mark = test::file_size(audio_output_file());
+    platform::wait_ms(600);
+    EXPECT_EQ(test::peak_since(audio_output_file(), mark), 0) << "closing the window stopped it";
+}
+
+}  // namespace
+}  // namespace corvala
