@@ -1,13 +1,37 @@
 // The full-screen show, started by the "/S" switch or by the configuration
-// window's preview button.
+// window's preview button. Each show gets a new scene window.
 #include "saver/scene/scene_entry.h"
 
+#include <QCoreApplication>
+#include <memory>
+
+#include "saver/scene/frm_screensaver.h"
 #include "saver/startup/mode_windows.h"
+#include "saver/startup/shared_state.h"
 
 namespace corvala {
+namespace {
 
-void show_scene_window() { mode_not_available("/S"); }
+std::unique_ptr<frm_screensaver>& scene_window() {
+    static std::unique_ptr<frm_screensaver> window;
+    return window;
+}
 
-void run_show_for_configuration_preview() {}
+}  // namespace
+
+void show_scene_window() {
+    scene_window() = std::make_unique<frm_screensaver>();
+    scene_window()->start();
+}
+
+void run_show_for_configuration_preview() {
+    shared().config_preview = true;
+    show_scene_window();
+    while (!scene_window()->is_unloaded()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    scene_window().reset();
+    shared().config_preview = false;
+}
 
 }  // namespace corvala

@@ -1,0 +1,309 @@
+// The scene window's handlers, in the order of their steps. The frame loop's
+// contract: every frame tests the running flag, erases, moves (which may run
+// a whole scene change with its pauses), draws, presents, updates the clock
+// and the caption, and then waits in the event loop until the frame's
+// minimum length has passed; all input, timers, the prompt and close
+// requests are served inside that wait (or a transition's pauses). After the
+// wait it counts the frame, tests the activity, repaints when asked and ends
+// when a quit is asked with no prompt open, or when saver_running went false.
+#include "saver/scene/frm_screensaver.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "platform/clock.h"
+#include "platform/close_signals.h"
+#include "platform/cursor.h"
+#include "platform/random_source.h"
+#include "platform/screen_metrics.h"
+#include "saver/scene/clock_text.h"
+#include "saver/scene/frame_decisions.h"
+#include "saver/scene/password_prompt_entry.h"
+#include "saver/scene/scene_view.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/number_text.h"
+#include "saver/startup/os_wrappers.h"
+#include "saver/startup/settings.h"
+#include "saver/startup/shared_state.h"
+#include "saver/startup/system_password.h"
+
+namespace corvala {
+namespace {
+
+// Caption and clock boxes, sizes in twips.
+constexpr double time_box_width_twips = 1035;
+constexpr double time_box_height_twips = 225;
+constexpr double scroller_point_size = 14.25;
+constexpr double time_box_point_size = 8.25;
+
+// Frames and pauses of the show live as long as the process: a later show
+// (the configuration window's preview) goes on with the wind and the frame
+// counter of the earlier one.
+SceneShow& process_show() {
+    static SceneShow show = [] {
+        SceneShow s;
+        s.load_pictures();
+        return s;
+    }();
+    return show;
+}
+
+std::int32_t frame_counter = 0;
+
+// Products of settings that only an outside edit can push past 32 bits
+// stop at the largest 32-bit value.
+std::int32_t saturated_product(std::int32_t a, std::int32_t b) {
+    const std::int64_t p = static_cast<std::int64_t>(a) * b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        p, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+QLineEdit* make_box(QWidget* parent, double point_size, bool bold) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setTextMargins(0, 0, 0, 0);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(point_size);
+    font.setBold(bold);
+    box->setFont(font);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, QColor(0, 0, 128));
+    colours.setColor(QPalette::Text, QColor(255, 255, 255));
+    box->setPalette(colours);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->hide();
+    return box;
+}
+
+int twips_to_pixels(double twips, double twips_per_pixel) {
+    return static_cast<int>(round_half_even(twips / twips_per_pixel));
+}
+
+}  // namespace
+
+frm_screensaver::frm_screensaver() {
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (!shared().config_preview) flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(scene_title.data(), static_cast<int>(scene_title.size())));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->geometry());
+    }
+
+    ascreen_ = new SceneView(show_state().screen(), this);
+    ascreen_->on_mouse_move = [] { shared().activity_count += 1; };
+    ascreen_->on_key_press = [this] { do_keypress(); };
+    scroller_ = make_box(this, scroller_point_size, false);
+    time_box_ = make_box(this, time_box_point_size, true);
+    Form_Load();
+}
+
+frm_screensaver::~frm_screensaver() { platform::stop_routing_close_signals(); }
+
+SceneShow& frm_screensaver::show_state() { return process_show(); }
+
+void frm_screensaver::start() {
+    setWindowState(Qt::WindowFullScreen);
+    show();
+    activateWindow();
+    // Without a window manager no activation may come; the guard in
+    // Form_Activate makes a second call harmless.
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void frm_screensaver::Form_Load() {
+    SharedState& s = shared();
+    s.saver_running = true;
+    s.loop_active = true;
+    s.activity_threshold = 22;
+    load_settings();
+    load_captions();
+    init_audio();
+    platform::shared_random().reseed();
+    saver_activated = 0;
+    hide_cursor();
+    show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
+    show_state().rotation().scene_period = saturated_product(s.settings.cycle_speed_value, 80);
+    set_mouseposition(0, 0);
+    platform::route_close_signals([this] {
+        if (!unloaded_) close();
+    });
+}
+
+void frm_screensaver::set_mouseposition(double x, double y) {
+    const QPoint client(static_cast<int>(round_half_even(x)), static_cast<int>(round_half_even(y)));
+    const QPoint screen = mapToGlobal(client);
+    platform::move_cursor_to(screen.x(), screen.y());
+}
+
+bool frm_screensaver::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(event);
+}
+
+void frm_screensaver::Form_Activate() {
+    if (saver_activated != 0 || unloaded_) return;
+    saver_activated = 1;
+    SharedState& s = shared();
+    SceneShow& show = show_state();
+    time_box_->hide();
+    scroller_->hide();
+    ascreen_->hide();
+    if (!(windowState() & Qt::WindowFullScreen)) setWindowState(Qt::WindowFullScreen);
+    ascreen_->setGeometry(0, 0, width(), height());
+    const double tpp_x = platform::twips_per_pixel_x();
+    const double tpp_y = platform::twips_per_pixel_y();
+    time_box_->resize(twips_to_pixels(time_box_width_twips, tpp_x),
+                      twips_to_pixels(time_box_height_twips, tpp_y));
+    time_box_->move(ascreen_->width() - time_box_->width(), 0);
+    repaint();
+    platform::pump_events();
+
+    platform::RandomSource& random = platform::shared_random();
+    s.quit_requested = false;
+    show.rotation().start_show(random);
+    s.activity_count = 0;
+    s.password_prompt = false;
+    platform::pump_events();
+    platform::pump_events();
+
+    const platform::ScreenSize screen = platform::primary_screen_device_pixels();
+    s.scene_width = screen.width;
+    s.scene_height = screen.height;
+    show.paint_first_scene(s.scene_width, s.scene_height);
+    ascreen_->show();
+    ascreen_->setFocus();
+    raise();
+    ascreen_->present();
+    platform::pump_events();
+
+    show.init_sprites(s.settings.object_frequency, random);
+    s.redraw_pending = 1;
+    enter_saver_mode();
+    main_loop();
+}
+
+void frm_screensaver::main_loop() {
+    SharedState& s = shared();
+    SceneShow& show = show_state();
+    platform::RandomSource& random = platform::shared_random();
+    const PasswordHooks hooks{[] { return system_password_on(); },
+                              [] { return open_password_prompt(); }};
+    const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
+    frame_delay = s.settings.frame_rate;
+    for (;;) {
+        if (!s.saver_running) break;
+        frame_start = get_ticks();
+        const auto drawing_start = std::chrono::steady_clock::now();
+        show.blit_old_sprites();
+        const std::int16_t effect_before = show.rotation().transition_effect;
+        const double cpu_before = stats_.enabled() ? FrameStats::process_cpu_seconds() : 0;
+        show.move_sprites(random, pause);
+        if (show.rotation().transition_effect != effect_before) {
+            stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_before);
+        }
+        show.blit_new_sprites(s.redraw_pending);
+        show.blit_flicker_free();
+        handle_time();
+        handle_scroller();
+        ascreen_->present();
+        const double drawing_ms = std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - drawing_start)
+                                      .count();
+        ascreen_->take_paint_ms();
+
+        platform::wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(frame_start) +
+                                                       static_cast<std::uint32_t>(frame_delay)));
+        stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
+
+        count_frame(frame_counter, s);
+        test_activity(s, hooks);
+        if (s.redraw_pending == 1) {
+            s.redraw_pending = 0;
+            show.full_repaint();
+            ascreen_->present();
+        }
+        if (loop_should_end(s)) break;
+    }
+    s.loop_active = false;
+    close();
+}
+
+void frm_screensaver::transition_pause(std::int32_t ms) {
+    ascreen_->present();
+    wait_ms(ms);
+}
+
+void frm_screensaver::handle_time() {
+    if (!clock_shown(shared().settings.show_time)) return;
+    const QTime now = QTime::currentTime();
+    static const ClockLocale locale = system_clock_locale();
+    const QString text =
+        QString::fromStdString(clock_text(now.hour(), now.minute(), now.second(), locale));
+    if (time_box_->text() != text) time_box_->setText(text);
+    if (time_box_->isHidden()) time_box_->show();
+}
+
+void frm_screensaver::handle_scroller() {
+    SharedState& s = shared();
+    const double tpp_x = platform::twips_per_pixel_x();
+    const double tpp_y = platform::twips_per_pixel_y();
+    CaptionScroller& scroller = show_state().scroller();
+    scroller.handle_scroller(s.settings.scroller_active != 0, s.captions,
+                             static_cast<float>(width() * tpp_x),
+                             static_cast<float>(height() * tpp_y), static_cast<float>(tpp_y),
+                             s.activity_count, s.activity_threshold);
+    const CaptionBox& box = scroller.box;
+    if (!box.visible) return;
+    const QRect place(twips_to_pixels(box.left, tpp_x), twips_to_pixels(box.top, tpp_y),
+                      twips_to_pixels(box.width, tpp_x), twips_to_pixels(box.height, tpp_y));
+    if (scroller_->geometry() != place) scroller_->setGeometry(place);
+    const QString text = QString::fromStdString(box.text);
+    if (scroller_->text() != text) scroller_->setText(text);
+    if (scroller_->isHidden()) {
+        scroller_->show();
+        scroller_->raise();
+    }
+}
+
+void frm_screensaver::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty()) do_keypress();
+    QWidget::keyPressEvent(event);
+}
+
+void frm_screensaver::do_keypress() { shared().activity_count = shared().activity_threshold + 1; }
+
+void frm_screensaver::closeEvent(QCloseEvent* event) {
+    if (Form_Unload()) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}
+
+bool frm_screensaver::Form_Unload() {
+    SharedState& s = shared();
+    show_cursor();
+    leave_saver_mode();
+    s.saver_running = false;
+    if (s.loop_active) return true;
+    unloaded_ = true;
+    stats_.write();
+    return false;
+}
+
+}  // namespace corvala

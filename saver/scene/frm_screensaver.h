@@ -1,0 +1,64 @@
+// frm_screensaver, the full-screen window of a show: its surfaces and boxes,
+// its load, first activation and unload, the input handlers that feed the
+// activity count, and the frame loop that runs the whole show inside the
+// first activation.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "saver/scene/frame_stats.h"
+#include "saver/scene/scene_show.h"
+
+class QLineEdit;
+
+namespace corvala {
+
+class SceneView;
+
+class frm_screensaver : public QWidget {
+    Q_OBJECT
+  public:
+    // Creates the window and runs its load.
+    frm_screensaver();
+    ~frm_screensaver() override;
+
+    // Shows the window full screen; its first activation runs the show.
+    void start();
+    bool is_unloaded() const { return unloaded_; }
+
+    // What the end of the show draws from.
+    SceneShow& show_state();
+    SceneView& ascreen() { return *ascreen_; }
+    QLineEdit& scroller() { return *scroller_; }
+    QLineEdit& time_box() { return *time_box_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Form_Load();
+    void Form_Activate();
+    // Gives true when the unload is refused.
+    bool Form_Unload();
+    void do_keypress();
+    void set_mouseposition(double x, double y);
+
+    void main_loop();
+    void handle_time();
+    void handle_scroller();
+    void transition_pause(std::int32_t ms);
+
+    SceneView* ascreen_ = nullptr;
+    QLineEdit* scroller_ = nullptr;
+    QLineEdit* time_box_ = nullptr;
+    std::int32_t saver_activated = 0;
+    std::int32_t frame_delay = 0;
+    std::int32_t frame_start = 0;
+    bool unloaded_ = false;
+    FrameStats stats_;
+};
+
+}  // namespace corvala

@@ -1,0 +1,65 @@
+// Painting the presenter's image. The image is in device pixels; on a scaled
+// desktop each logical area is painted from its device-pixel source, so the
+// show stays sharp.
+#include "saver/scene/scene_view.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <chrono>
+
+namespace corvala {
+
+SceneView::SceneView(ScreenPresenter& presenter, QWidget* parent)
+    : QWidget(parent), presenter_(presenter) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SceneView::present() {
+    const double ratio = devicePixelRatioF();
+    for (const QRect& r : presenter_.take_changes()) {
+        if (ratio == 1.0) {
+            update(r);
+        } else {
+            update(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
+                       .toAlignedRect());
+        }
+    }
+}
+
+double SceneView::take_paint_ms() {
+    const double ms = paint_ms_;
+    paint_ms_ = 0;
+    return ms;
+}
+
+void SceneView::paintEvent(QPaintEvent* event) {
+    const auto start = std::chrono::steady_clock::now();
+    QPainter painter(this);
+    const QImage& image = presenter_.image().image();
+    const double ratio = devicePixelRatioF();
+    for (const QRect& r : event->region()) {
+        if (ratio == 1.0) {
+            painter.drawImage(r.topLeft(), image, r);
+        } else {
+            const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio,
+                                r.height() * ratio);
+            painter.drawImage(QRectF(r), image, source);
+        }
+    }
+    paint_ms_ +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SceneView::mouseMoveEvent(QMouseEvent*) {
+    if (on_mouse_move) on_mouse_move();
+}
+
+void SceneView::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty() && on_key_press) on_key_press();
+}
+
+}  // namespace corvala
