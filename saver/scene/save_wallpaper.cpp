@@ -1,0 +1,51 @@
+// The picture is composed off screen, so the screen is not redrawn while the
+// show ends.
+#include "saver/scene/save_wallpaper.h"
+
+#include <QWidget>
+
+#include "platform/bitmap_file.h"
+#include "platform/clock.h"
+#include "saver/scene/flake_drawing.h"
+#include "saver/scene/scene_show.h"
+#include "saver/startup/os_wrappers.h"
+#include "saver/startup/shared_state.h"
+
+namespace corvala {
+
+std::string wallpaper_file_path() {
+    return shared().windows_dir + std::string(product_name) + " Image.bmp";
+}
+
+platform::Surface compose_wallpaper(const SceneShow& show, std::int32_t width,
+                                    std::int32_t height) {
+    platform::Surface picture(width, height);
+    platform::bit_blt(picture, 0, 0, width, height, show.clean_scene(), 0, 0,
+                      platform::RasterOp::SrcCopy);
+    blit_new_sprites(show.flakes().tables(), picture, show.flake_strip(), 0);
+    return picture;
+}
+
+void save_wallpaper(QWidget& scroller, QWidget& time_box, const SceneShow& show) {
+    // The pumps below could deliver a second close request to the window.
+    static bool saving = false;
+    if (saving) return;
+    saving = true;
+    scroller.hide();
+    platform::pump_events();
+    time_box.hide();
+    platform::pump_events();
+    const SharedState& s = shared();
+    const platform::Surface picture = compose_wallpaper(show, s.scene_width, s.scene_height);
+    platform::pump_events();
+    const std::string path = wallpaper_file_path();
+    const bool written = platform::write_bitmap_file(picture.image(), path);
+    platform::pump_events();
+    if (written) {
+        set_wallpaper(path);
+        platform::pump_events();
+    }
+    saving = false;
+}
+
+}  // namespace corvala
