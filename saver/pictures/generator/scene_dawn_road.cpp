@@ -85,6 +85,9 @@ void paint_dawn_road(Canvas& canvas) {
                       rgb(255, 236, 230));
         }
     }
+    // Shadows point away from the low sun, toward the viewer.
+    paint_tree_shadow(canvas, {110, 360}, {-70, 424}, 30, rgb(150, 150, 206), 0.55f);
+    paint_tree_shadow(canvas, {560, 312}, {680, 344}, 18, rgb(160, 156, 206), 0.5f);
     paint_bare_tree(canvas, 110, 360, 200, rgb(60, 44, 60), rgb(255, 230, 220), 907);
     paint_bare_tree(canvas, 560, 312, 110, rgb(90, 66, 90), rgb(255, 220, 210), 908);
     paint_bare_tree(canvas, 16, 300, 70, rgb(110, 80, 104), rgb(255, 220, 210), 909);

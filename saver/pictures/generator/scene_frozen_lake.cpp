@@ -56,7 +56,7 @@ void paint_frozen_lake(Canvas& canvas) {
     PineLook near{rgb(16, 26, 42), rgb(236, 232, 250), rgb(132, 138, 190), 0.6f};
     paint_pine(canvas, 586, 470, 290, near, 308);
     paint_pine(canvas, 530, 440, 160, near, 309);
-    paint_bare_tree(canvas, 70, 430, 170, rgb(40, 34, 48), rgb(236, 232, 250), 310);
+    paint_bare_tree(canvas, 96, 432, 180, rgb(40, 34, 48), rgb(236, 232, 250), 310);
 }
 
 }  // namespace corvala::picture_gen

@@ -122,9 +122,10 @@ void paint_bare_tree(Canvas& canvas, float x, float base_y, float height, Colour
     Rng rng(seed);
     float trunk = height * 0.35f;
     stroke(canvas, {x, base_y}, {x, base_y - trunk}, height * 0.06f, height * 0.045f, bark);
-    for (int i = 0; i < 3; ++i) {
-        branch(canvas, {x, base_y - trunk}, rng.range(-0.6f, 0.6f), height * 0.3f, height * 0.04f,
-               5, bark, snow, rng);
+    // Three limbs fanned evenly, so the crown stays balanced over the trunk.
+    for (int i = -1; i <= 1; ++i) {
+        branch(canvas, {x, base_y - trunk}, i * 0.5f + rng.range(-0.15f, 0.15f),
+               height * (i == 0 ? 0.32f : 0.27f), height * 0.04f, 5, bark, snow, rng);
     }
 }
 
