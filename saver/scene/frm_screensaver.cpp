@@ -26,6 +26,7 @@
 #include "saver/scene/clock_text.h"
 #include "saver/scene/frame_decisions.h"
 #include "saver/scene/password_prompt_entry.h"
+#include "saver/scene/save_wallpaper.h"
 #include "saver/scene/scene_view.h"
 #include "saver/startup/list_files.h"
 #include "saver/startup/number_text.h"
@@ -133,7 +134,7 @@ void frm_screensaver::Form_Load() {
     load_settings();
     load_captions();
     init_audio();
-    platform::shared_random().reseed();
+    audio_.start_at_random(platform::shared_random());
     saver_activated = 0;
     hide_cursor();
     show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
@@ -193,6 +194,7 @@ void frm_screensaver::Form_Activate() {
 
     show.init_sprites(s.settings.object_frequency, random);
     s.redraw_pending = 1;
+    audio_.start_timer();
     enter_saver_mode();
     main_loop();
 }
@@ -297,10 +299,12 @@ void frm_screensaver::closeEvent(QCloseEvent* event) {
 
 bool frm_screensaver::Form_Unload() {
     SharedState& s = shared();
+    audio_.audio_off();
     show_cursor();
     leave_saver_mode();
     s.saver_running = false;
     if (s.loop_active) return true;
+    if (s.settings.save_as_wallpaper != 0) save_wallpaper(*scroller_, *time_box_, show_state());
     unloaded_ = true;
     stats_.write();
     return false;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "saver/scene/audio_rotation.h"
 #include "saver/scene/frame_stats.h"
 #include "saver/scene/scene_show.h"
 
@@ -59,6 +60,7 @@ class frm_screensaver : public QWidget {
     std::int32_t frame_start = 0;
     bool unloaded_ = false;
     FrameStats stats_;
+    SceneAudio audio_;
 };
 
 }  // namespace corvala
