@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <set>
 #include <string>
 
 #include "saver/pictures/flake_frames.h"
@@ -53,9 +54,14 @@ TEST(Scenes, AreTenDifferentPicturesWithRichPalettes) {
     std::vector<QImage> scenes;
     for (const char* path : corvala::pictures::scene_paths) {
         scenes.emplace_back(path);
-        // Smooth skies need most of the palette; a handful of colours means
-        // the painting or the reduction went wrong.
-        EXPECT_GT(scenes.back().colorCount(), 200) << path;
+        // Smooth skies need most of the palette; a handful of colours in use
+        // means the painting or the reduction went wrong.
+        std::set<int> used;
+        const QImage& scene = scenes.back();
+        for (int y = 0; y < scene.height(); ++y) {
+            for (int x = 0; x < scene.width(); ++x) used.insert(scene.pixelIndex(x, y));
+        }
+        EXPECT_GT(used.size(), 200u) << path;
     }
     for (size_t a = 0; a < scenes.size(); ++a) {
         for (size_t b = a + 1; b < scenes.size(); ++b) EXPECT_NE(scenes[a], scenes[b]);
