@@ -128,6 +128,8 @@ QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_na
     slider->setRange(1, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(1);
+    // Scroll bars invert their arrow keys; as a slider, Right must raise it.
+    slider->setInvertedControls(false);
     slider->setFocusPolicy(Qt::StrongFocus);
     auto* left = new QLabel(left_text, frame);
     left->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,0 +1,138 @@
+// The about box's system information button: the tool found through the
+// machine's hive, started, or reported unavailable.
+#include <QPushButton>
+#include <filesystem>
+
+#include "platform/registry.h"
+#include "saver/dialogs/frm_about.h"
+#include "saver/dialogs/system_info.h"
+#include "saver/startup/system_password.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace corvala::test {
+namespace {
+
+constexpr const char* kPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+void set_machine_value(const char* key, const char* name, platform::RegValue value) {
+    ASSERT_TRUE(set_registry_value(platform::Hive::LocalMachine, key, name, std::move(value)));
+}
+
+platform::RegValue raw(const std::string& data) {
+    return {platform::RegValue::Kind::Other, data, 0};
+}
+
+struct KeyValueCase {
+    const char* name;
+    platform::RegValue stored;
+    bool read;
+    const char* text;
+};
+
+void PrintTo(const KeyValueCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string longest_that_fits(1023, 'x');
+
+class GetKeyValueReads : public DialogTest, public testing::WithParamInterface<KeyValueCase> {};
+
+TEST_P(GetKeyValueReads, OneValueAsText) {
+    set_machine_value(kPathKey, "PATH", GetParam().stored);
+    std::string text = "before";
+    EXPECT_EQ(GetKeyValue(hkey_local_machine, kPathKey, "PATH", text), GetParam().read);
+    EXPECT_EQ(text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetKeyValueReads,
+    testing::Values(
+        KeyValueCase{"String", platform::RegValue::string("/opt/tool"), true, "/opt/tool"},
+        KeyValueCase{"StringWithItsZero", raw("hex(1):41,42,00"), true, "AB"},
+        KeyValueCase{"StringWithoutItsZero", raw("hex(1):41,42"), true, "AB"},
+        KeyValueCase{"Dword", platform::RegValue::number(0x1a2b), true, "6699"},
+        KeyValueCase{"OtherTypeLeavesTheText", raw("hex:01,02"), true, "before"},
+        KeyValueCase{"LongestThatFits", platform::RegValue::string(longest_that_fits), true,
+                     longest_that_fits.c_str()},
+        KeyValueCase{"TooLong", platform::RegValue::string(std::string(1024, 'x')), false, ""}),
+    [](const testing::TestParamInfo<KeyValueCase>& info) { return info.param.name; });
+
+class SystemInfoTest : public DialogTest {
+  protected:
+    std::string marker() const { return home_.root() + "/tool-ran"; }
+    std::string tool_folder() const { return home_.root() + "/tools"; }
+
+    void press_system_info() {
+        FrmAbout about(nullptr);
+        about.show();
+        child<QPushButton>(about, "cmdSysInfo")->click();
+    }
+    void expect_unavailable() {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "scrnsave:Corvala Screen Saver");
+        EXPECT_EQ(messages[0].text, "System Information Is Unavailable At This Time");
+        EXPECT_EQ(messages[0].icon, platform::MessageIcon::None);
+    }
+};
+
+TEST_F(SystemInfoTest, StartsTheToolNamedByItsPath) {
+    write_marker_program(home_.root() + "/msinfo", marker());
+    set_machine_value(kPathKey, "PATH", platform::RegValue::string(home_.root() + "/msinfo"));
+    set_machine_value(kFolderKey, "MSINFO", raw("hex(1):"));  // never read
+    press_system_info();
+    EXPECT_TRUE(file_appears(marker(), 5000));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SystemInfoTest, StartsTheToolInTheNamedFolder) {
+    std::filesystem::create_directories(tool_folder());
+    write_marker_program(tool_folder() + "/MSINFO32.EXE", marker());
+    // A first value too long to read sends the search on to the folder.
+    set_machine_value(kPathKey, "PATH", platform::RegValue::string(std::string(2000, 'x')));
+    set_machine_value(kFolderKey, "MSINFO", platform::RegValue::string(tool_folder()));
+    press_system_info();
+    EXPECT_TRUE(file_appears(marker(), 5000));
+    EXPECT_TRUE(messages.empty());
+}
+
+struct UnavailableCase {
+    const char* name;
+    std::optional<platform::RegValue> path;
+    std::optional<platform::RegValue> folder;
+};
+
+void PrintTo(const UnavailableCase& c, std::ostream* os) { *os << c.name; }
+
+class SystemInfoUnavailable : public SystemInfoTest,
+                              public testing::WithParamInterface<UnavailableCase> {};
+
+TEST_P(SystemInfoUnavailable, ShowsTheMessage) {
+    std::filesystem::create_directories(tool_folder());
+    if (GetParam().path) set_machine_value(kPathKey, "PATH", *GetParam().path);
+    if (GetParam().folder) set_machine_value(kFolderKey, "MSINFO", *GetParam().folder);
+    press_system_info();
+    expect_unavailable();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemInfoUnavailable,
+    testing::Values(UnavailableCase{"NothingStored", std::nullopt, std::nullopt},
+                    UnavailableCase{"FolderWithoutTheTool", std::nullopt,
+                                    platform::RegValue::string("/nonexistent-folder")},
+                    UnavailableCase{"PathNamesNoProgram",
+                                    platform::RegValue::string("/no/such/tool"), std::nullopt},
+                    UnavailableCase{"EmptyPath", platform::RegValue::string(""), std::nullopt},
+                    UnavailableCase{"DwordPath", platform::RegValue::number(7), std::nullopt},
+                    // A value without data ends the search at once.
+                    UnavailableCase{"ZeroLengthPath", raw("hex(1):"),
+                                    platform::RegValue::string("/")}),
+    [](const testing::TestParamInfo<UnavailableCase>& info) { return info.param.name; });
+
+TEST_F(SystemInfoTest, EscapeClosesTheBox) {
+    FrmAbout about(nullptr);
+    show_with_keyboard(about);
+    xdotool("key Escape");
+    EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace corvala::test

@@ -1,0 +1,56 @@
+// The shared fixture of the window tests.
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/clock.h"
+#include "platform/windows_folder.h"
+#include "saver/startup/command_line.h"
+#include "saver/startup/settings.h"
+#include "saver/startup/shared_state.h"
+#include "tests/support/program_runner.h"
+
+namespace corvala::test {
+
+DialogTest::DialogTest() {
+    std::filesystem::create_directories(install_dir());
+    home_.install_at(install_dir());
+    reset_shared_state();
+    shared().windows_dir = with_trailing_separator(platform::windows_directory());
+    load_settings();
+    platform::set_message_box_handler([this](const platform::MessageRequest& request) {
+        messages.push_back(request);
+        return platform::MessageResult::Ok;
+    });
+}
+
+void pump_for(int ms) { platform::wait_ms(ms); }
+
+void show_with_keyboard(QWidget& window) {
+    window.show();
+    pump_for(100);
+    command_output("xdotool windowfocus --sync " + std::to_string(window.winId()));
+    pump_for(200);
+}
+
+void xdotool(const std::string& arguments) {
+    command_output("xdotool " + arguments);
+    pump_for(200);
+}
+
+void write_marker_program(const std::string& path, const std::string& marker) {
+    std::ofstream(path) << "#!/bin/sh\ntouch '" << marker << "'\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+bool file_appears(const std::string& path, int timeout_ms) {
+    for (int waited = 0; waited < timeout_ms; waited += 50) {
+        if (std::filesystem::exists(path)) return true;
+        pump_for(50);
+    }
+    return std::filesystem::exists(path);
+}
+
+}  // namespace corvala::test

@@ -1,0 +1,50 @@
+// What the window tests share: a temporary home with an installation folder
+// and first-run lists, the shared state loaded from it, recorded message
+// boxes, and real keyboard input through xdotool.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala::test {
+
+class DialogTest : public testing::Test {
+  protected:
+    DialogTest();
+
+    std::string install_dir() const { return home_.root() + "/install/"; }
+
+    // Every box is recorded and answered with OK.
+    std::vector<platform::MessageRequest> messages;
+
+    TempHome home_;
+};
+
+template <class T>
+T* child(const QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) ADD_FAILURE() << "no control " << name;
+    return found;
+}
+
+// Handles events for this long.
+void pump_for(int ms);
+
+// Shows the window and gives it the X keyboard focus.
+void show_with_keyboard(QWidget& window);
+
+// Runs xdotool with these arguments, then handles the events it caused.
+void xdotool(const std::string& arguments);
+
+// Writes an executable shell script that creates `marker` when run.
+void write_marker_program(const std::string& path, const std::string& marker);
+
+bool file_appears(const std::string& path, int timeout_ms);
+
+}  // namespace corvala::test

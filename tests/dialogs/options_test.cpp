@@ -1,0 +1,118 @@
+// The options dialog: stored settings into the controls with their zero
+// replacements, and every close saving the controls back.
+#include <QCheckBox>
+#include <QScrollBar>
+
+#include "platform/settings_store.h"
+#include "saver/dialogs/frm_options.h"
+#include "saver/startup/password_scrambler.h"
+#include "saver/startup/settings.h"
+#include "saver/startup/shared_state.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace corvala::test {
+namespace {
+
+std::string stored(std::string_view key) {
+    return platform::get_setting(settings_app_name, settings_section, key, "<missing>");
+}
+
+void store(std::string_view key, std::string_view value) {
+    platform::save_setting(settings_app_name, settings_section, key, value);
+}
+
+struct OptionsCase {
+    const char* name;
+    const char* key;
+    const char* stored_text;
+    const char* slider;
+    int shown;
+    const char* held_at_opening;  // zeros are replaced at once
+    const char* saved;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+
+class OptionsRoundTrip : public DialogTest, public testing::WithParamInterface<OptionsCase> {};
+
+// Opening and closing without touching anything saves what was shown.
+TEST_P(OptionsRoundTrip, ShowsAndSavesBack) {
+    const OptionsCase& c = GetParam();
+    store(c.key, c.stored_text);
+    load_settings();
+    {
+        FrmOptions dialog(nullptr);
+        EXPECT_EQ(child<QScrollBar>(dialog, c.slider)->value(), c.shown);
+        // The replacement is held as soon as the dialog has opened.
+        EXPECT_EQ(setting_text(shared().settings, setting_key(c.key)), c.held_at_opening);
+        EXPECT_EQ(stored(c.key), c.stored_text);
+        dialog.show();
+        dialog.close();
+    }
+    EXPECT_EQ(stored(c.key), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsRoundTrip,
+    testing::Values(
+        OptionsCase{"DefaultFrameRate", "frame_rate", "35", "HScroll5", 7, "35", "35"},
+        OptionsCase{"ZeroFrameRate", "frame_rate", "0", "HScroll5", 4, "20", "20"},
+        OptionsCase{"FrameRateRoundsDown", "frame_rate", "37", "HScroll5", 7, "37", "35"},
+        OptionsCase{"FrameRateRoundsUp", "frame_rate", "38", "HScroll5", 8, "38", "40"},
+        OptionsCase{"ZeroCaptionPause", "scroller_delay", "0", "HScroll3", 1, "1", "1"},
+        OptionsCase{"ZeroSceneTime", "cycle_speed_value", "0", "HScroll1", 1, "1", "1"},
+        OptionsCase{"ZeroAudioPause", "audio_seconds", "0", "HScroll2", 1, "1", "1"},
+        OptionsCase{"ZeroSnow", "object_frequency", "0", "HScroll4", 1, "1", "1"},
+        OptionsCase{"OutOfRangeIsClamped", "audio_seconds", "75", "HScroll2", 60, "75", "60"}),
+    [](const testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
+
+class OptionsTest : public DialogTest {};
+
+TEST_F(OptionsTest, OkSavesEveryControl) {
+    store("misc", scrambled_form("ICE"));  // "Ok" writes the stored password back unchanged
+    store("audio_on", "7");
+    load_settings();
+    const std::string scrambled = shared().settings.password_scrambled;
+    FrmOptions dialog(nullptr);
+    dialog.show();
+    EXPECT_FALSE(child<QCheckBox>(dialog, "Check1")->isChecked());  // only 1 reads as on
+    child<QScrollBar>(dialog, "HScroll1")->setValue(20);
+    child<QScrollBar>(dialog, "HScroll4")->setValue(1);
+    child<QScrollBar>(dialog, "HScroll3")->setValue(13);
+    child<QScrollBar>(dialog, "HScroll2")->setValue(60);
+    child<QScrollBar>(dialog, "HScroll5")->setValue(1);
+    child<QCheckBox>(dialog, "Check2")->setChecked(false);
+    child<QCheckBox>(dialog, "Check3")->setChecked(false);
+    child<QCheckBox>(dialog, "Check1")->setChecked(true);
+    child<QCheckBox>(dialog, "Check4")->setChecked(true);
+    EXPECT_EQ(stored("cycle_speed_value"), "<missing>");  // nothing is saved while it is open
+    child<QAbstractButton>(dialog, "Command1")->click();
+    EXPECT_FALSE(dialog.isVisible());
+
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"cycle_speed_value", "20"}, {"object_frequency", "1"}, {"scroller_delay", "13"},
+        {"audio_seconds", "60"},     {"frame_rate", "5"},       {"show_time", "0"},
+        {"scroller_active", "0"},    {"audio_on", "1"},         {"save_as_wallpaper", "1"},
+        {"misc", scrambled.c_str()}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(stored(key), value) << key;
+
+    FrmOptions again(nullptr);
+    again.show();
+    child<QScrollBar>(again, "HScroll5")->setValue(40);
+    again.close();
+    EXPECT_EQ(stored("frame_rate"), "200");
+}
+
+TEST_F(OptionsTest, EscapeNeitherClosesNorSaves) {
+    FrmOptions dialog(nullptr);
+    show_with_keyboard(dialog);
+    xdotool("key Right Escape");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(stored("cycle_speed_value"), "<missing>");
+    EXPECT_EQ(child<QScrollBar>(dialog, "HScroll1")->value(), 8);
+    dialog.close();
+    EXPECT_EQ(stored("cycle_speed_value"), "8");
+}
+
+}  // namespace
+}  // namespace corvala::test

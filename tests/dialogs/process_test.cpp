@@ -1,0 +1,122 @@
+// The real program with real input: "/C" and its single instance, the
+// options dialog saving on its close box, the caption editor saving a
+// caption added by Enter, and "/A" storing a scrambled password.
+#include <sstream>
+
+#include "platform/settings_store.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/password_scrambler.h"
+#include "saver/startup/shared_state.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/program_runner.h"
+
+// Xlib after Qt: its macros clash with Qt's names.
+#include <X11/Xlib.h>
+
+namespace corvala::test {
+namespace {
+
+constexpr int kTimeout = 10000;
+const std::string kConfiguration(configuration_title);
+
+std::vector<unsigned long> windows_titled(const std::string& title) {
+    std::istringstream ids(command_output("xdotool search --name '^" + title + "$'"));
+    std::vector<unsigned long> found;
+    for (unsigned long id = 0; ids >> id;) found.push_back(id);
+    return found;
+}
+
+// Waits for the window and gives it the keyboard, as a click on it would.
+unsigned long focus_window(const std::string& title) {
+    EXPECT_TRUE(wait_for_window(title, kTimeout)) << title;
+    const auto ids = windows_titled(title);
+    if (ids.empty()) return 0;
+    command_output("xdotool windowfocus --sync " + std::to_string(ids.front()));
+    pump_for(300);
+    return ids.front();
+}
+
+// What a window manager sends when the user clicks the close box.
+void click_close_box(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+std::string stored(std::string_view key) {
+    return platform::get_setting(settings_app_name, settings_section, key, "<missing>");
+}
+
+class ProgramTest : public DialogTest {};
+
+TEST_F(ProgramTest, ConfigurationOpensOnceAndExitEndsIt) {
+    RunningProgram first(saver_program(), {"/C"});
+    ASSERT_TRUE(wait_for_window(kConfiguration, kTimeout));
+    RunningProgram second(saver_program(), {"/c:1234"});
+    ASSERT_TRUE(second.wait_for_exit(kTimeout));
+    EXPECT_EQ(second.exit_status(), 0);
+    EXPECT_EQ(windows_titled(kConfiguration).size(), 1u);
+    EXPECT_TRUE(first.running());
+
+    focus_window(kConfiguration);
+    command_output("xdotool key alt+e");
+    ASSERT_TRUE(first.wait_for_exit(kTimeout));
+    EXPECT_EQ(first.exit_status(), 0);
+}
+
+TEST_F(ProgramTest, OptionsSavedWhenClosedByTheCloseBox) {
+    RunningProgram program(saver_program(), {});
+    focus_window(kConfiguration);
+    command_output("xdotool key alt+o");
+    const unsigned long options = focus_window("Screen Saver Options");
+    command_output("xdotool key Right Tab Tab Left");  // scene time 8, caption pause 8
+    pump_for(300);
+    EXPECT_EQ(stored("cycle_speed_value"), "<missing>");
+    click_close_box(options);
+    ASSERT_TRUE(wait_for_no_window("Screen Saver Options", kTimeout));
+    EXPECT_EQ(stored("cycle_speed_value"), "8");
+    EXPECT_EQ(stored("scroller_delay"), "8");
+    EXPECT_EQ(stored("frame_rate"), "35");
+    EXPECT_TRUE(program.running());
+}
+
+TEST_F(ProgramTest, CaptionAddedByEnterIsSaved) {
+    RunningProgram program(saver_program(), {"/C"});
+    focus_window(kConfiguration);
+    command_output("xdotool key alt+o");
+    focus_window("Screen Saver Options");
+    command_output("xdotool key alt+c");
+    focus_window("Edit Screen Saver Captions");
+    command_output("xdotool key Tab");
+    command_output("xdotool type --delay 20 'Northern lights'");
+    command_output("xdotool key Return alt+e");
+    ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", kTimeout));
+    const auto captions = read_caption_entries(caption_file_path());
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_EQ(captions[2], "Northern lights");
+}
+
+TEST_F(ProgramTest, PasswordSwitchStoresTheScrambledPasswordAndEnds) {
+    RunningProgram program(saver_program(), {"/A", "1234"});
+    focus_window("Change  Password");
+    command_output("xdotool type --delay 20 'frost!'");
+    command_output("xdotool key Tab");
+    command_output("xdotool type --delay 20 FROST1");
+    command_output("xdotool key Tab space");
+    ASSERT_TRUE(program.wait_for_exit(kTimeout));
+    EXPECT_EQ(program.exit_status(), 0);
+    EXPECT_EQ(stored("misc"), scrambled_form("FROST1"));
+    EXPECT_NE(stored("misc"), "FROST1");
+}
+
+}  // namespace
+}  // namespace corvala::test
