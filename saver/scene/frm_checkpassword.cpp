@@ -98,6 +98,7 @@ void frm_checkpassword::command1_click() {
         deleteLater();
         return;
     }
+    activateWindow();
     Text1.setFocus();
 }
 

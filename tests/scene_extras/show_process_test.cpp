@@ -1,0 +1,145 @@
+// A full-screen show as a real process, driven by real input: with the
+// system password option on, input opens the prompt over the falling flakes;
+// a wrong password keeps the show, the right one ends it; Cancel and the time
+// limit close the prompt and the show goes on. With the option off input ends
+// the show at once, and with "save_as_wallpaper" on the last picture becomes
+// the root window's background.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/registry.h"
+#include "platform/settings_store.h"
+#include "saver/startup/password_scrambler.h"
+#include "saver/startup/shared_state.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_home.h"
+
+// Xlib after Qt and GoogleTest: its macros clash with both.
+// clang-format off
+#include "platform/x11_display.h"
+#include <X11/Xutil.h>
+// clang-format on
+
+namespace corvala {
+namespace {
+
+const std::string kPrompt = "Screen Saver Password";
+
+QImage screenshot() {
+    Display* d = platform::x11_display();
+    const int screen = DefaultScreen(d);
+    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen),
+                              DisplayHeight(d, screen), AllPlanes, ZPixmap);
+    const QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), image->width,
+                               image->height, image->bytes_per_line, QImage::Format_RGB32)
+                            .copy();
+    XDestroyImage(image);
+    return copy;
+}
+
+void xdotool(const std::string& arguments) {
+    test::command_output("xdotool " + arguments);
+    platform::wait_ms(150);
+}
+
+// Clicks a point of the prompt's client area, in pixels.
+void click_in_prompt(int x, int y) {
+    const std::string geometry =
+        test::command_output("xdotool search --name '^" + kPrompt + "$' getwindowgeometry --shell");
+    auto value = [&](const std::string& name) {
+        const auto at = geometry.find(name + "=");
+        return std::stoi(geometry.substr(at + name.size() + 1));
+    };
+    xdotool("mousemove " + std::to_string(value("X") + x) + " " + std::to_string(value("Y") + y) +
+            " click 1");
+}
+
+class ShowProcess : public testing::Test {
+  protected:
+    void SetUp() override {
+        home_.install_at(home_.root() + "/install/");
+        setting("audio_on", "0");
+    }
+    void setting(const char* key, const std::string& value) {
+        platform::save_setting(settings_app_name, settings_section, key, value);
+    }
+    void password_option(bool on, const std::string& password = "") {
+        platform::set_registry_value(platform::Hive::CurrentUser, "Control Panel\\Desktop",
+                                     "ScreenSaveUsePassword",
+                                     platform::RegValue::string(on ? "1" : "0"));
+        setting("misc", scrambled_form(password));
+    }
+    std::unique_ptr<test::RunningProgram> start_show() {
+        auto show = std::make_unique<test::RunningProgram>(test::saver_program(),
+                                                           std::vector<std::string>{"/S"});
+        EXPECT_TRUE(test::wait_for_window(std::string(scene_title), 10000));
+        platform::wait_ms(1000);
+        return show;
+    }
+
+    test::TempHome home_;
+};
+
+TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
+    password_option(true, "PASS1");
+    auto show = start_show();
+    xdotool("key a");
+    ASSERT_TRUE(test::wait_for_window(kPrompt, 5000));
+    const QImage before = screenshot();
+    platform::wait_ms(300);
+    EXPECT_NE(screenshot(), before) << "the flakes keep falling behind the prompt";
+
+    xdotool("type --delay 20 wrong");
+    xdotool("key Return");
+    ASSERT_TRUE(test::wait_for_window("Passwords", 5000));
+    xdotool("key Return");
+    EXPECT_TRUE(test::wait_for_no_window("Passwords", 5000));
+    EXPECT_TRUE(show->running());
+
+    xdotool("type --delay 20 pass1");
+    xdotool("key Return");
+    EXPECT_TRUE(show->wait_for_exit(5000));
+}
+
+TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
+    password_option(true, "PASS1");
+    auto show = start_show();
+    std::string moves;
+    for (int i = 0; i < 30; ++i)
+        moves += " mousemove " + std::to_string(200 + 10 * i) + " 300 sleep 0.03";
+    xdotool(moves);
+    ASSERT_TRUE(test::wait_for_window(kPrompt, 5000));
+    click_in_prompt(216, 53);  // Cancel
+    EXPECT_TRUE(test::wait_for_no_window(kPrompt, 5000));
+    platform::wait_ms(500);
+    EXPECT_TRUE(show->running());
+
+    xdotool("key b");
+    ASSERT_TRUE(test::wait_for_window(kPrompt, 5000));
+    EXPECT_TRUE(test::wait_for_no_window(kPrompt, 25000)) << "closed by the 20-second limit";
+    platform::wait_ms(500);
+    EXPECT_TRUE(show->running());
+}
+
+TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {
+    password_option(false, "PASS1");
+    setting("save_as_wallpaper", "1");
+    auto show = start_show();
+    xdotool("key a");
+    ASSERT_TRUE(show->wait_for_exit(5000));
+    EXPECT_FALSE(test::wait_for_window(kPrompt, 200));
+
+    const QImage file(QString::fromStdString(home_.data_dir() + "/Corvala Screen Saver Image.bmp"));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(file.size(), QSize(1920, 1080));
+    EXPECT_EQ(file.depth() == 24 || file.format() == QImage::Format_RGB32, true);
+    platform::wait_ms(200);
+    EXPECT_EQ(screenshot(), file.convertToFormat(QImage::Format_RGB32))
+        << "the root window shows the bitmap";
+}
+
+}  // namespace
+}  // namespace corvala
