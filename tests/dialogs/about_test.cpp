@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyValueCase{"TooLong", platform::RegValue::string(std::string(1024, 'x')), false, ""}),
     [](const testing::TestParamInfo<KeyValueCase>& info) { return info.param.name; });
 
-class SystemInfoTest : public DialogTest {
+class AboutSystemInfo : public DialogTest {
   protected:
     std::string marker() const { return home_.root() + "/tool-ran"; }
     std::string tool_folder() const { return home_.root() + "/tools"; }
@@ -74,7 +74,7 @@ class SystemInfoTest : public DialogTest {
     }
 };
 
-TEST_F(SystemInfoTest, StartsTheToolNamedByItsPath) {
+TEST_F(AboutSystemInfo, StartsTheToolNamedByItsPath) {
     write_marker_program(home_.root() + "/msinfo", marker());
     set_machine_value(kPathKey, "PATH", platform::RegValue::string(home_.root() + "/msinfo"));
     set_machine_value(kFolderKey, "MSINFO", raw("hex(1):"));  // never read
@@ -83,7 +83,7 @@ TEST_F(SystemInfoTest, StartsTheToolNamedByItsPath) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(SystemInfoTest, StartsTheToolInTheNamedFolder) {
+TEST_F(AboutSystemInfo, StartsTheToolInTheNamedFolder) {
     std::filesystem::create_directories(tool_folder());
     write_marker_program(tool_folder() + "/MSINFO32.EXE", marker());
     // A first value too long to read sends the search on to the folder.
@@ -102,10 +102,10 @@ struct UnavailableCase {
 
 void PrintTo(const UnavailableCase& c, std::ostream* os) { *os << c.name; }
 
-class SystemInfoUnavailable : public SystemInfoTest,
+class AboutSystemInfoUnavailable : public AboutSystemInfo,
                               public testing::WithParamInterface<UnavailableCase> {};
 
-TEST_P(SystemInfoUnavailable, ShowsTheMessage) {
+TEST_P(AboutSystemInfoUnavailable, ShowsTheMessage) {
     std::filesystem::create_directories(tool_folder());
     if (GetParam().path) set_machine_value(kPathKey, "PATH", *GetParam().path);
     if (GetParam().folder) set_machine_value(kFolderKey, "MSINFO", *GetParam().folder);
@@ -114,7 +114,7 @@ TEST_P(SystemInfoUnavailable, ShowsTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SystemInfoUnavailable,
+    Cases, AboutSystemInfoUnavailable,
     testing::Values(UnavailableCase{"NothingStored", std::nullopt, std::nullopt},
                     UnavailableCase{"FolderWithoutTheTool", std::nullopt,
                                     platform::RegValue::string("/nonexistent-folder")},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     platform::RegValue::string("/")}),
     [](const testing::TestParamInfo<UnavailableCase>& info) { return info.param.name; });
 
-TEST_F(SystemInfoTest, EscapeClosesTheBox) {
+TEST_F(AboutSystemInfo, EscapeClosesTheBox) {
     FrmAbout about(nullptr);
     show_with_keyboard(about);
     xdotool("key Escape");

@@ -26,9 +26,9 @@ const std::vector<std::string> first_run_captions = {
     "Welcome To Corvala Screen Saver!",
     "You can adjust the frame rate and how often to have it snow."};
 
-class CaptionsTest : public DialogTest {};
+class CaptionEditor : public DialogTest {};
 
-TEST_F(CaptionsTest, EnterAddsTheTypedCaptionAndKeepsIt) {
+TEST_F(CaptionEditor, EnterAddsTheTypedCaptionAndKeepsIt) {
     FrmCaptions dialog(nullptr);
     EXPECT_EQ(list_of(dialog), first_run_captions);
     show_with_keyboard(dialog);
@@ -50,7 +50,7 @@ TEST_F(CaptionsTest, EnterAddsTheTypedCaptionAndKeepsIt) {
     EXPECT_EQ(read_caption_entries(caption_file_path()), expected);
 }
 
-TEST_F(CaptionsTest, AddRemoveAndCancel) {
+TEST_F(CaptionEditor, AddRemoveAndCancel) {
     const std::string before = caption_file();
     FrmCaptions dialog(nullptr);
     auto* add = child<QPushButton>(dialog, "Command2");
@@ -77,7 +77,7 @@ TEST_F(CaptionsTest, AddRemoveAndCancel) {
     EXPECT_EQ(list_of(reopened), first_run_captions);
 }
 
-TEST_F(CaptionsTest, SavingAnEmptyListWritesAnEmptyFile) {
+TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
     FrmCaptions dialog(nullptr);
     child<QListWidget>(dialog, "List1")->clear();
     child<QPushButton>(dialog, "Command1")->click();
@@ -85,7 +85,7 @@ TEST_F(CaptionsTest, SavingAnEmptyListWritesAnEmptyFile) {
     EXPECT_EQ(caption_file(), "");
 }
 
-TEST_F(CaptionsTest, HoldsAtMostOneHundredCaptions) {
+TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
     std::vector<std::string> hundred;
     for (int i = 1; i <= 100; ++i) hundred.push_back("Caption " + std::to_string(i));
     ASSERT_TRUE(write_list_file(caption_file_path(), hundred, 100));

@@ -8,9 +8,9 @@
 namespace corvala::test {
 namespace {
 
-class ConfigurationTest : public DialogTest {};
+class ConfigurationWindow : public DialogTest {};
 
-TEST_F(ConfigurationTest, MissingCatalogueShowsTheError) {
+TEST_F(ConfigurationWindow, MissingCatalogueShowsTheError) {
     bool unloaded = false;
     FrmConfiguration window([&] { unloaded = true; });
     window.show_window();
@@ -25,7 +25,7 @@ TEST_F(ConfigurationTest, MissingCatalogueShowsTheError) {
     EXPECT_FALSE(unloaded);
 }
 
-TEST_F(ConfigurationTest, StartsTheCatalogueEachTimeAndExitUnloads) {
+TEST_F(ConfigurationWindow, StartsTheCatalogueEachTimeAndExitUnloads) {
     bool unloaded = false;
     FrmConfiguration window([&] { unloaded = true; });
     window.show_window();

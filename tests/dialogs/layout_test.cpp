@@ -77,9 +77,9 @@ void check_window(QWidget& window, const WindowTable& table) {
     EXPECT_EQ(tab_sequence(first, expected.size()), expected);
 }
 
-class LayoutTest : public DialogTest {};
+class DialogLayout : public DialogTest {};
 
-TEST_F(LayoutTest, ConfigurationWindow) {
+TEST_F(DialogLayout, ConfigurationWindow) {
     FrmConfiguration window([] {});
     window.show_window();
     check_window(
@@ -104,7 +104,7 @@ TEST_F(LayoutTest, ConfigurationWindow) {
     window.hide();
 }
 
-TEST_F(LayoutTest, OptionsDialog) {
+TEST_F(DialogLayout, OptionsDialog) {
     FrmOptions dialog(nullptr);
     check_window(
         dialog,
@@ -189,7 +189,7 @@ TEST_F(LayoutTest, OptionsDialog) {
     }
 }
 
-TEST_F(LayoutTest, CaptionEditor) {
+TEST_F(DialogLayout, CaptionEditor) {
     FrmCaptions dialog(nullptr);
     check_window(
         dialog,
@@ -212,7 +212,7 @@ TEST_F(LayoutTest, CaptionEditor) {
          {"List1", "Text1", "Command2", "Command4", "Command3", "Command1"}});
 }
 
-TEST_F(LayoutTest, ChangePasswordDialog) {
+TEST_F(DialogLayout, ChangePasswordDialog) {
     FrmNewPassword dialog(nullptr);
     check_window(
         dialog, {"Change  Password",
@@ -236,7 +236,7 @@ TEST_F(LayoutTest, ChangePasswordDialog) {
     EXPECT_FALSE(child<QLabel>(dialog, "Label2")->font().bold());
 }
 
-TEST_F(LayoutTest, AboutBox) {
+TEST_F(DialogLayout, AboutBox) {
     FrmAbout dialog(nullptr);
     check_window(
         dialog,

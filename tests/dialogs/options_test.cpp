@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"OutOfRangeIsClamped", "audio_seconds", "75", "HScroll2", 60, "75", "60"}),
     [](const testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
 
-class OptionsTest : public DialogTest {};
+class OptionsDialog : public DialogTest {};
 
-TEST_F(OptionsTest, OkSavesEveryControl) {
+TEST_F(OptionsDialog, OkSavesEveryControl) {
     store("misc", scrambled_form("ICE"));  // "Ok" writes the stored password back unchanged
     store("audio_on", "7");
     load_settings();
@@ -103,7 +103,7 @@ TEST_F(OptionsTest, OkSavesEveryControl) {
     EXPECT_EQ(stored("frame_rate"), "200");
 }
 
-TEST_F(OptionsTest, EscapeNeitherClosesNorSaves) {
+TEST_F(OptionsDialog, EscapeNeitherClosesNorSaves) {
     FrmOptions dialog(nullptr);
     show_with_keyboard(dialog);
     xdotool("key Right Escape");

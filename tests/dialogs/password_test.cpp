@@ -73,9 +73,9 @@ const char* const kMismatch =
     "The new and confirmed passwords do not match. Please type them again.";
 const char* const kTooLong = "New password too long\nMaximum length 30 chars";
 
-class PasswordEntries : public DialogTest, public testing::WithParamInterface<PasswordCase> {};
+class ChangePasswordEntries : public DialogTest, public testing::WithParamInterface<PasswordCase> {};
 
-TEST_P(PasswordEntries, AreCheckedAndStored) {
+TEST_P(ChangePasswordEntries, AreCheckedAndStored) {
     const PasswordCase& c = GetParam();
     FrmNewPassword dialog(nullptr);
     dialog.show();
@@ -100,7 +100,7 @@ const std::string thirty(30, 'q');
 const std::string thirty_one(31, 'q');
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PasswordEntries,
+    Cases, ChangePasswordEntries,
     testing::Values(PasswordCase{"CaseDoesNotMatter", "Winter", "wINTER", nullptr, "WINTER"},
                     PasswordCase{"ShiftedDigitMatchesDigit", "snow!", "SNOW1", nullptr, "SNOW1"},
                     PasswordCase{"ThirtyCharacters", thirty.c_str(), thirty.c_str(), nullptr,
@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "The password holds a character that cannot be used.", nullptr}),
     [](const testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
 
-class PasswordTest : public DialogTest {};
+class ChangePasswordDialog : public DialogTest {};
 
-TEST_F(PasswordTest, MessagesAndWhatTheBoxesKeep) {
+TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
     FrmNewPassword dialog(nullptr);
     dialog.show();
     auto* first = child<QLineEdit>(dialog, "NewPassword");
@@ -151,7 +151,7 @@ TEST_F(PasswordTest, MessagesAndWhatTheBoxesKeep) {
     EXPECT_EQ(stored_misc(), "<missing>");
 }
 
-TEST_F(PasswordTest, EnterAndEscapeDoNothing) {
+TEST_F(ChangePasswordDialog, EnterAndEscapeDoNothing) {
     FrmNewPassword dialog(nullptr);
     show_with_keyboard(dialog);
     xdotool("type --delay 20 abc");

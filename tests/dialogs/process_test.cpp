@@ -56,9 +56,9 @@ std::string stored(std::string_view key) {
     return platform::get_setting(settings_app_name, settings_section, key, "<missing>");
 }
 
-class ProgramTest : public DialogTest {};
+class DialogsProgram : public DialogTest {};
 
-TEST_F(ProgramTest, ConfigurationOpensOnceAndExitEndsIt) {
+TEST_F(DialogsProgram, ConfigurationOpensOnceAndExitEndsIt) {
     RunningProgram first(saver_program(), {"/C"});
     ASSERT_TRUE(wait_for_window(kConfiguration, kTimeout));
     RunningProgram second(saver_program(), {"/c:1234"});
@@ -73,7 +73,7 @@ TEST_F(ProgramTest, ConfigurationOpensOnceAndExitEndsIt) {
     EXPECT_EQ(first.exit_status(), 0);
 }
 
-TEST_F(ProgramTest, OptionsSavedWhenClosedByTheCloseBox) {
+TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     RunningProgram program(saver_program(), {});
     focus_window(kConfiguration);
     command_output("xdotool key alt+o");
@@ -89,7 +89,7 @@ TEST_F(ProgramTest, OptionsSavedWhenClosedByTheCloseBox) {
     EXPECT_TRUE(program.running());
 }
 
-TEST_F(ProgramTest, CaptionAddedByEnterIsSaved) {
+TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     RunningProgram program(saver_program(), {"/C"});
     focus_window(kConfiguration);
     command_output("xdotool key alt+o");
@@ -105,7 +105,7 @@ TEST_F(ProgramTest, CaptionAddedByEnterIsSaved) {
     EXPECT_EQ(captions[2], "Northern lights");
 }
 
-TEST_F(ProgramTest, PasswordSwitchStoresTheScrambledPasswordAndEnds) {
+TEST_F(DialogsProgram, PasswordSwitchStoresTheScrambledPasswordAndEnds) {
     RunningProgram program(saver_program(), {"/A", "1234"});
     focus_window("Change  Password");
     command_output("xdotool type --delay 20 'frost!'");
