@@ -1,17 +1,42 @@
 // Surface storage and the clipped rectangle copy.
 #include "platform/surface.h"
 
+#include <sys/mman.h>
+
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace corvala::platform {
 
 Surface::Surface(int width, int height) { resize(width, height); }
 
+namespace {
+
+constexpr std::size_t huge_page = 2u << 20;
+
+void release_pixels(void* pixels) { std::free(pixels); }
+
+// Screen-sized surfaces are read and written a few rows at a time all over,
+// one memory page per row: on huge pages far fewer address translations miss.
+QImage allocate_image(int width, int height) {
+    const qsizetype row_bytes = static_cast<qsizetype>(width) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(row_bytes) * height;
+    if (bytes < huge_page) return QImage(width, height, QImage::Format_RGB32);
+    const std::size_t rounded = (bytes + huge_page - 1) / huge_page * huge_page;
+    void* pixels = std::aligned_alloc(huge_page, rounded);
+    if (!pixels) return QImage(width, height, QImage::Format_RGB32);
+    madvise(pixels, rounded, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(pixels), width, height, row_bytes, QImage::Format_RGB32,
+                  release_pixels, pixels);
+}
+
+}  // namespace
+
 void Surface::resize(int width, int height) {
-    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_ = allocate_image(std::max(width, 0), std::max(height, 0));
     fill_black();
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <limits>
 
 #include "platform/clock.h"
@@ -252,11 +253,16 @@ void frm_screensaver::transition_pause(std::int32_t ms) {
 
 void frm_screensaver::handle_time() {
     if (!clock_shown(shared().settings.show_time)) return;
-    const QTime now = QTime::currentTime();
-    static const ClockLocale locale = system_clock_locale();
-    const QString text =
-        QString::fromStdString(clock_text(now.hour(), now.minute(), now.second(), locale));
-    if (time_box_->text() != text) time_box_->setText(text);
+    // The text changes only with the second; reading the local time in every
+    // frame would cost more than the whole frame's drawing.
+    const std::time_t second = std::time(nullptr);
+    if (second != clock_second_) {
+        clock_second_ = second;
+        const QTime now = QTime::currentTime();
+        static const ClockLocale locale = system_clock_locale();
+        time_box_->setText(
+            QString::fromStdString(clock_text(now.hour(), now.minute(), now.second(), locale)));
+    }
     if (time_box_->isHidden()) time_box_->show();
 }
 

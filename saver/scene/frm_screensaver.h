@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <ctime>
 
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/frame_stats.h"
@@ -59,6 +60,7 @@ class frm_screensaver : public QWidget {
     std::int32_t frame_delay = 0;
     std::int32_t frame_start = 0;
     bool unloaded_ = false;
+    std::time_t clock_second_ = 0;
     FrameStats stats_;
     SceneAudio audio_;
 };
