@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "saver/startup/shared_state.h"
@@ -38,6 +39,24 @@ void without_default(std::initializer_list<QPushButton*> buttons) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+}
+
+void NoCancelDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+            case Qt::Key_Escape:
+                event->accept();
+                return;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->click();
+                event->accept();
+                return;
+            default:
+                break;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace corvala

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QKeyEvent>
 #include <initializer_list>
 
 #include "platform/form_layout.h"
@@ -12,6 +11,7 @@
 
 class QFont;
 class QIcon;
+class QKeyEvent;
 class QPushButton;
 
 namespace corvala {
@@ -26,21 +26,18 @@ QFont dialog_font(bool bold = false, double points = 8.25);
 // Both sizes of an icon in one QIcon.
 QIcon icon_from(const pictures::IconPaths& paths);
 
-// Buttons that Enter never presses unless they are the default button.
+// Buttons that never become the default button, so Enter in a text box
+// presses none of them.
 void without_default(std::initializer_list<QPushButton*> buttons);
 
+// A window without default and cancel buttons: Escape does nothing, and
+// Enter presses only the button that has the focus.
 class NoCancelDialog : public QDialog {
   public:
     using QDialog::QDialog;
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-            event->accept();
-            return;
-        }
-        QDialog::keyPressEvent(event);
-    }
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace corvala

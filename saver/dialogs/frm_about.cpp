@@ -97,7 +97,6 @@ FrmAbout::FrmAbout(QWidget* owner)
         scale);
     platform::set_tab_order({Command1, cmdOK, cmdSysInfo});
     cmdOK->setDefault(true);
-    cmdSysInfo->setAutoDefault(false);
 
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });

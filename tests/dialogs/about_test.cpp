@@ -103,7 +103,7 @@ struct UnavailableCase {
 void PrintTo(const UnavailableCase& c, std::ostream* os) { *os << c.name; }
 
 class AboutSystemInfoUnavailable : public AboutSystemInfo,
-                              public testing::WithParamInterface<UnavailableCase> {};
+                                   public testing::WithParamInterface<UnavailableCase> {};
 
 TEST_P(AboutSystemInfoUnavailable, ShowsTheMessage) {
     std::filesystem::create_directories(tool_folder());

@@ -73,7 +73,8 @@ const char* const kMismatch =
     "The new and confirmed passwords do not match. Please type them again.";
 const char* const kTooLong = "New password too long\nMaximum length 30 chars";
 
-class ChangePasswordEntries : public DialogTest, public testing::WithParamInterface<PasswordCase> {};
+class ChangePasswordEntries : public DialogTest,
+                              public testing::WithParamInterface<PasswordCase> {};
 
 TEST_P(ChangePasswordEntries, AreCheckedAndStored) {
     const PasswordCase& c = GetParam();

@@ -111,7 +111,7 @@ TEST_F(DialogsProgram, PasswordSwitchStoresTheScrambledPasswordAndEnds) {
     command_output("xdotool type --delay 20 'frost!'");
     command_output("xdotool key Tab");
     command_output("xdotool type --delay 20 FROST1");
-    command_output("xdotool key Tab space");
+    command_output("xdotool key Tab Return");  // Enter presses the focused "OK"
     ASSERT_TRUE(program.wait_for_exit(kTimeout));
     EXPECT_EQ(program.exit_status(), 0);
     EXPECT_EQ(stored("misc"), scrambled_form("FROST1"));
