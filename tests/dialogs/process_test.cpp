@@ -1,5 +1,5 @@
 // The real program with real input: "/C" and its single instance, the
-// options dialog saving on its close box, the caption editor saving a
+// preview, the options dialog saving on its close box, the caption editor saving a
 // caption added by Enter, and "/A" storing a scrambled password.
 #include <sstream>
 
@@ -103,6 +103,24 @@ TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     const auto captions = read_caption_entries(caption_file_path());
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[2], "Northern lights");
+}
+
+TEST_F(DialogsProgram, PreviewRunsTheShowAndComesBack) {
+    RunningProgram program(saver_program(), {"/C"});
+    focus_window(kConfiguration);
+    command_output("xdotool key alt+p");
+    ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
+    pump_for(1000);
+    command_output("xdotool key x");
+    ASSERT_TRUE(wait_for_no_window(std::string(scene_title), kTimeout));
+    EXPECT_TRUE(program.running());
+    // The configuration window takes input again: a second preview runs.
+    focus_window(kConfiguration);
+    command_output("xdotool key alt+p");
+    ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
+    pump_for(1000);
+    command_output("xdotool key x");
+    EXPECT_TRUE(wait_for_no_window(std::string(scene_title), kTimeout));
 }
 
 TEST_F(DialogsProgram, PasswordSwitchStoresTheScrambledPasswordAndEnds) {
