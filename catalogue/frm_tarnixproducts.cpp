@@ -62,6 +62,7 @@ QFont form_font(bool bold) {
 QLabel* make_label(const char* caption, bool bold, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
     label->setFont(form_font(bold));
     return label;
 }

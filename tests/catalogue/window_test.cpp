@@ -1,0 +1,307 @@
+// The catalogue window in this process on the test's X server, driven with
+// real mouse and keyboard input: the first product at start, selection by
+// mouse and keyboard, the search by exact name, the addresses the buttons
+// open, refused addresses, broken data files, access keys and tab order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "catalogue/frm_tarnixproducts.h"
+#include "platform/message_box.h"
+#include "tests/catalogue/catalogue_fixture.h"
+
+namespace tarnix::test {
+namespace {
+
+namespace platform = corvala::platform;
+
+const std::string kMakerHome = "https://www.tarnix.example/";
+const std::string kPid = "CODE7";
+
+struct Sample {
+    std::string name, description, home, download;
+};
+
+const Sample kSamples[] = {
+    {"Snow Globe", "A globe, with snow", "https://www.tarnix.example/globe",
+     "https://downloads.tarnix.example/globe.zip"},
+    {"Ice Rink", "Skaters", "https://www.tarnix.example/rink",
+     "https://downloads.tarnix.example/rink.zip"},
+    {"Sleigh Bells", "Bells", "http://www.tarnix.example/bells",
+     "https://downloads.tarnix.example/bells.zip"},
+};
+
+std::string lines_of(std::initializer_list<Sample> samples) {
+    std::string text;
+    for (const Sample& s : samples)
+        text += product_line(s.name, "\"" + s.description + "\"", s.home, s.download);
+    return text;
+}
+
+const std::string kThreeProducts = lines_of({kSamples[0], kSamples[1], kSamples[2]});
+
+class CatalogueWindow : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        recorder_ = new BrowserRecorder;
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    static void TearDownTestSuite() { delete recorder_; }
+    void SetUp() override { recorder_->clear(); }
+
+    // Loads the window from these files (nullptr: the file is missing),
+    // shows it and gives it the keyboard.
+    frm_tarnixproducts& open(const std::string* pid, const std::string* products) {
+        write_data_files(folder_.path(), pid, products);
+        window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
+        window_->show();
+        focus_window(window_.get());
+        return *window_;
+    }
+    frm_tarnixproducts& open_samples() { return open(&kPid, &kThreeProducts); }
+
+    template <typename T>
+    T* control(const char* name) {
+        return window_->findChild<T*>(QString::fromUtf8(name));
+    }
+    QListWidget* list() { return control<QListWidget>("List1"); }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+
+    void expect_shown(const Sample& s) {
+        EXPECT_EQ(control<QPlainTextEdit>("Text1")->toPlainText().toStdString(), s.description);
+        EXPECT_EQ(control<QLineEdit>("Text2")->text().toStdString(), s.home + "?PL=" + kPid);
+        EXPECT_EQ(control<QLineEdit>("Text3")->text().toStdString(), s.download);
+    }
+    bool shows_description(const std::string& text) {
+        return wait_until(
+            [&] { return control<QPlainTextEdit>("Text1")->toPlainText().toStdString() == text; });
+    }
+    void click_row(int row, int clicks = 1) {
+        const QRect r = list()->visualItemRect(list()->item(row));
+        click(list()->viewport(), r.center().x(), r.center().y(), clicks);
+    }
+
+    static BrowserRecorder* recorder_;
+    TempFolder folder_;
+    std::unique_ptr<frm_tarnixproducts> window_;
+};
+
+BrowserRecorder* CatalogueWindow::recorder_ = nullptr;
+
+TEST_F(CatalogueWindow, OpensWithTheFirstProductSelectedAndShown) {
+    open_samples();
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_EQ(list()->item(2)->text(), "Sleigh Bells");
+    EXPECT_EQ(list()->currentRow(), 0);
+    expect_shown(kSamples[0]);
+    EXPECT_TRUE(wait_until([] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command2");
+}
+
+TEST_F(CatalogueWindow, MouseAndKeyboardSelectionShowTheProduct) {
+    open_samples();
+    click_row(1);
+    ASSERT_TRUE(shows_description("Skaters"));
+    expect_shown(kSamples[1]);
+    press_keys("Down");
+    ASSERT_TRUE(shows_description("Bells"));
+    expect_shown(kSamples[2]);
+    press_keys("Home");
+    EXPECT_TRUE(shows_description("A globe, with snow"));
+}
+
+TEST_F(CatalogueWindow, FindsTheFirstProductWithExactlyThatName) {
+    const std::string products = lines_of({{"Twin", "first twin", "https://a.example/1", "d1"},
+                                           {"twin", "lower case", "https://a.example/2", "d2"},
+                                           {"Twin", "second twin", "https://a.example/3", "d3"},
+                                           {"", "no name", "https://a.example/4", "d4"}});
+    open(&kPid, &products);
+    ASSERT_EQ(list()->count(), 4);
+    EXPECT_EQ(list()->item(3)->text(), "");
+    click_row(1);
+    EXPECT_TRUE(shows_description("lower case"));
+    press_keys("Down");
+    EXPECT_TRUE(shows_description("first twin"));
+    press_keys("Down");
+    EXPECT_TRUE(shows_description("no name"));
+}
+
+TEST_F(CatalogueWindow, ButtonsAndDoubleClickOpenTheirAddresses) {
+    open_samples();
+    const struct {
+        const char* button;
+        std::string address;
+    } cases[] = {
+        {"Command2", kMakerHome + "?PL=" + kPid},
+        {"Command3", kSamples[0].home + "?PL=" + kPid},
+        {"Command5", kSamples[0].home + "?PL=" + kPid},
+        {"Command4", kSamples[0].download},
+        {"Command6", kSamples[0].download},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        click_centre(button(c.button));
+        expected.push_back(c.address);
+        ASSERT_TRUE(recorder_->wait_for(expected.size())) << c.button;
+    }
+    click_row(2, 2);
+    expected.push_back(kSamples[2].home + "?PL=" + kPid);
+    ASSERT_TRUE(recorder_->wait_for(expected.size()));
+    EXPECT_EQ(recorder_->addresses(), expected);
+}
+
+TEST_F(CatalogueWindow, RefusesAddressesThatAreNotWebAddresses) {
+    const std::string products =
+        lines_of({{"Local", "local", "file:///etc/passwd", "/usr/bin/xterm"}});
+    open(&kPid, &products);
+    std::vector<platform::MessageRequest> boxes;
+    platform::set_message_box_handler([&](const platform::MessageRequest& r) {
+        boxes.push_back(r);
+        return platform::MessageResult::Ok;
+    });
+    click_centre(button("Command3"));
+    click_centre(button("Command6"));
+    ASSERT_TRUE(wait_until([&] { return boxes.size() == 2; }));
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.title, "Error!");
+        EXPECT_EQ(box.text,
+                  "Error Launching Your Default Browser!\r\rPlease make sure you have a DEFAULT "
+                  "browser selected and try again.");
+        EXPECT_EQ(box.icon, platform::MessageIcon::None);
+        EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
+    }
+    click_centre(button("Command2"));
+    ASSERT_TRUE(recorder_->wait_for(1));
+    EXPECT_EQ(recorder_->addresses(), std::vector<std::string>{kMakerHome + "?PL=" + kPid});
+}
+
+struct BrokenData {
+    const char* label;
+    std::optional<std::string> pid;
+    std::optional<std::string> products;
+    int boxes;
+    int listed;
+    std::string pid_sent;
+};
+
+std::string many_products(int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n) text += product_line("P" + std::to_string(n), "d", "h", "l");
+    return text;
+}
+
+std::string binary_bytes() {
+    std::string bytes(3000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
+    return bytes;
+}
+
+void PrintTo(const BrokenData& c, std::ostream* os) { *os << c.label; }
+
+const BrokenData kBrokenData[] = {
+    {"MissingPid", std::nullopt, kThreeProducts, 1, 0, ""},
+    {"EmptyPid", "", kThreeProducts, 1, 0, ""},
+    {"MissingProducts", kPid, std::nullopt, 1, 0, kPid},
+    {"EmptyProducts", kPid, "", 0, 0, kPid},
+    {"FiveHundredAndOne", kPid, many_products(501), 1, 0, kPid},
+    {"TruncatedRecord", kPid, kThreeProducts + "X,Cut,short", 1, 0, kPid},
+    {"UnclosedQuote", kPid, kThreeProducts + "X,\"never closed, 3, 4\r\n5", 1, 0, kPid},
+    {"Binary", kPid, binary_bytes(), 1, 0, kPid},
+    {"VeryLongFields", kPid,
+     product_line(std::string(65536, 'N'), std::string(65536, 'D'), "h", "l"), 0, 1, kPid},
+};
+
+class CatalogueWindowData : public CatalogueWindow,
+                            public testing::WithParamInterface<BrokenData> {};
+
+TEST_P(CatalogueWindowData, ShowsTheOneMessageWhereDueAndKeepsTheHomePageButton) {
+    const BrokenData& c = GetParam();
+    std::vector<platform::MessageRequest> boxes;
+    platform::set_message_box_handler([&](const platform::MessageRequest& r) {
+        boxes.push_back(r);
+        return platform::MessageResult::Ok;
+    });
+    open(c.pid ? &*c.pid : nullptr, c.products ? &*c.products : nullptr);
+    ASSERT_EQ(static_cast<int>(boxes.size()), c.boxes);
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.title, "File I/O Error");
+        EXPECT_EQ(box.text, "Error reading product data file.");
+        EXPECT_EQ(box.icon, platform::MessageIcon::None);
+    }
+    EXPECT_EQ(list()->count(), c.listed);
+    if (c.listed == 0) {
+        EXPECT_TRUE(control<QLineEdit>("Text2")->text().isEmpty());
+    }
+    click_centre(button("Command2"));
+    ASSERT_TRUE(recorder_->wait_for(1));
+    EXPECT_EQ(recorder_->addresses(), std::vector<std::string>{kMakerHome + "?PL=" + c.pid_sent});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CatalogueWindowData, testing::ValuesIn(kBrokenData),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A letter that several buttons share moves the focus among them; a letter
+// of its own presses the button.
+TEST_F(CatalogueWindow, AccessKeysFocusSharedLettersAndPressUniqueOnes) {
+    open_samples();
+    const auto focused_by = [&](const std::string& keys, int presses) {
+        std::set<QString> names;
+        for (int i = 0; i < presses; ++i) {
+            press_keys(keys);
+            QCoreApplication::processEvents();
+            names.insert(QApplication::focusWidget()->objectName());
+        }
+        return names;
+    };
+    EXPECT_EQ(focused_by("alt+l", 3), (std::set<QString>{"Command2", "Command3", "Command4"}));
+    EXPECT_EQ(focused_by("alt+g", 2), (std::set<QString>{"Command5", "Command6"}));
+    EXPECT_TRUE(recorder_->addresses().empty());
+    press_keys("alt+e");
+    EXPECT_TRUE(wait_until([&] { return !window_->isVisible(); }));
+}
+
+TEST_F(CatalogueWindow, TabOrderRunsThroughTheButtonsThenTheListAndTheBoxes) {
+    open_samples();
+    ASSERT_TRUE(wait_until([] { return QApplication::focusWidget() != nullptr; }));
+    std::vector<QString> order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 10; ++i) {
+        const QWidget* before = QApplication::focusWidget();
+        press_keys("Tab");
+        wait_until([&] { return QApplication::focusWidget() != before; }, 2000);
+        order.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(order,
+              (std::vector<QString>{"Command2", "Command3", "Command4", "Command1", "Command5",
+                                    "Command6", "List1", "Text1", "Text2", "Text3", "Command2"}));
+}
+
+TEST_F(CatalogueWindow, HasItsCaptionSizeTipsAndNoMinimiseOrMaximise) {
+    auto& window = open_samples();
+    EXPECT_EQ(window.windowTitle(), "Tarnix Software Product Information - Visit Us On The Web!");
+    EXPECT_EQ(window.size(), QSize(451, 365));  // 6765 by 5475 twips at 96 dots per inch
+    EXPECT_FALSE(window.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(button("Command4")->text(),
+              "&Launch Your Browser To The Download Link Of The Selected  Program");
+    EXPECT_EQ(button("Command5")->toolTip(),
+              " Click here to launch your browser to the home page of the selected program ");
+    EXPECT_EQ(button("Command6")->toolTip(),
+              " Click here to launch your browser to the download link for the selected program ");
+    EXPECT_TRUE(control<QLineEdit>("Text2")->isReadOnly());
+    EXPECT_TRUE(control<QLineEdit>("Text3")->isReadOnly());
+    EXPECT_FALSE(control<QPlainTextEdit>("Text1")->isReadOnly());
+    EXPECT_DOUBLE_EQ(button("Command1")->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(control<QWidget>("Label1")->font().bold());
+    EXPECT_FALSE(control<QWidget>("Label3")->font().bold());
+}
+
+}  // namespace
+}  // namespace tarnix::test
