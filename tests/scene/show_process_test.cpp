@@ -1,0 +1,167 @@
+// The "/S" show as a real process on a real X server, driven by real input:
+// what the screen shows, what ends the show and what does not, and that every
+// way out gives back the cursor and the server's screen-saver timer.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <csignal>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/settings_store.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_home.h"
+
+// Xlib after Qt and GoogleTest: its macros clash with both.
+// clang-format off
+#include "platform/x11_display.h"
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+// clang-format on
+
+namespace corvala {
+namespace {
+
+const std::string scene_title = "screen saver running";
+
+QImage screenshot() {
+    Display* d = platform::x11_display();
+    const int screen = DefaultScreen(d);
+    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen),
+                              DisplayHeight(d, screen), AllPlanes, ZPixmap);
+    const QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), image->width,
+                               image->height, image->bytes_per_line, QImage::Format_RGB32)
+                            .copy();
+    XDestroyImage(image);
+    return copy;
+}
+
+// True when the pointer's current cursor has a pixel that is not transparent.
+bool cursor_visible() {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(platform::x11_display());
+    if (!cursor) return false;
+    bool visible = false;
+    for (int i = 0; i < cursor->width * cursor->height; ++i) {
+        visible = visible || (cursor->pixels[i] >> 24) != 0;
+    }
+    XFree(cursor);
+    return visible;
+}
+
+std::string server_saver_timeout() {
+    const std::string q = test::command_output("xset q");
+    const auto at = q.find("timeout:");
+    if (at == std::string::npos) return "";
+    const auto start = q.find_first_not_of(' ', at + 8);
+    return q.substr(start, q.find(' ', start) - start);
+}
+
+void set(const char* key, const char* value) {
+    platform::save_setting("Tarnix Corvala Screen Saver", "Config", key, value);
+}
+
+// Moves the pointer n times to new places, one event at a time, from one
+// xdotool process so that the moves come quickly after one another.
+void move_mouse(int n, int offset) {
+    std::string command = "xdotool";
+    for (int i = 0; i < n; ++i) {
+        command += " mousemove " + std::to_string(300 + offset + 7 * i) + " " +
+                   std::to_string(400 + 5 * i) + " sleep 0.02";
+    }
+    test::command_output(command);
+}
+
+class ShowProcess : public testing::Test {
+  protected:
+    void SetUp() override {
+        home.install_at(home.root() + "/install/");
+        set("run_once", "1");
+        set("scroller_active", "0");
+        set("audio_on", "0");
+    }
+    void start() {
+        saver = std::make_unique<test::RunningProgram>(test::saver_program(),
+                                                       std::vector<std::string>{"/S"});
+        ASSERT_TRUE(test::wait_for_window(scene_title, 10000));
+        platform::wait_ms(1500);
+        ASSERT_TRUE(saver->running());
+        EXPECT_EQ(server_saver_timeout(), "0");
+        EXPECT_FALSE(cursor_visible());
+    }
+    void expect_ended_and_restored() {
+        ASSERT_TRUE(saver->wait_for_exit(5000));
+        EXPECT_EQ(saver->exit_status(), 0);
+        EXPECT_NE(server_saver_timeout(), "0");
+        EXPECT_TRUE(cursor_visible());
+        EXPECT_TRUE(test::wait_for_no_window(scene_title, 1000));
+    }
+
+    test::TempHome home;
+    std::unique_ptr<test::RunningProgram> saver;
+};
+
+TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
+    set("object_frequency", "20");
+    start();
+    const QImage first = screenshot();
+    platform::wait_ms(400);
+    const QImage second = screenshot();
+    ASSERT_EQ(first.size(), QSize(1920, 1080));
+
+    // The scene covers the screen: no black band along any edge or across it.
+    int black = 0;
+    for (int y = 20; y < 1080; y += 20)
+        for (int x = 0; x < 1920; x += 20) black += (first.pixel(x, y) & 0xffffff) == 0;
+    EXPECT_LT(black, 96 * 53 / 20);
+
+    // Flakes moved between the two pictures, outside the clock box.
+    int changed = 0;
+    for (int y = 20; y < 1080; ++y)
+        for (int x = 0; x < 1920; ++x) changed += first.pixel(x, y) != second.pixel(x, y);
+    EXPECT_GT(changed, 100);
+
+    // The clock box: 1035 x 225 twips of navy in the top-right corner.
+    const QRgb navy = qRgb(0, 0, 128);
+    EXPECT_EQ(first.pixel(1920 - 69, 0), navy);
+    EXPECT_EQ(first.pixel(1919, 14), navy);
+    EXPECT_NE(first.pixel(1920 - 70, 5), navy);
+    EXPECT_NE(first.pixel(1919, 15), navy);
+    saver->signal(SIGTERM);
+    expect_ended_and_restored();
+}
+
+TEST_F(ShowProcess, OnlyACharacterKeyEndsTheShow) {
+    start();
+    test::command_output("xdotool key shift; xdotool key Left; xdotool click 1");
+    platform::wait_ms(700);
+    EXPECT_TRUE(saver->running());
+    test::command_output("xdotool key a");
+    expect_ended_and_restored();
+}
+
+TEST_F(ShowProcess, TwentyThreeMouseMovesInOneWindowEndTheShowTwentyTwoDoNot) {
+    start();
+    move_mouse(22, 0);
+    platform::wait_ms(300);
+    EXPECT_TRUE(saver->running());
+    move_mouse(1, 100);
+    // The count returns to 0 every 80 frames (2.8 s); where that moment fell
+    // between the moves, a whole burst of 23 in a fresh window must end it.
+    if (!saver->wait_for_exit(1000)) {
+        platform::wait_ms(3000);
+        move_mouse(23, 200);
+    }
+    expect_ended_and_restored();
+}
+
+TEST_F(ShowProcess, TerminationSignalEndsTheShowCleanly) {
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        start();
+        saver->signal(signal_number);
+        expect_ended_and_restored();
+    }
+}
+
+}  // namespace
+}  // namespace corvala
