@@ -1,13 +1,19 @@
 // The multimedia control on SDL2_mixer. Files are read whole and checked by
 // their content before the mixer sees them, so each device type plays only
 // its own kind of file; whether a file still plays is asked of the mixer on
-// the program's thread whenever Mode is read.
+// the program's thread whenever Mode is read. A MIDI file is prepared on a
+// worker thread, because the synthesizer loads its whole sound font for each
+// file and that would stall the show's frames; a "Play" given meanwhile
+// starts the file as soon as it is ready, and the device counts as playing
+// from that "Play" on.
 #include "platform/mci_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <optional>
 
 #include "platform/audio_output.h"
@@ -54,13 +60,17 @@ bool is_wave_file(std::string_view bytes) {
 
 }  // namespace
 
-// What an open device holds. The music keeps reading from `bytes`.
+// What an open device holds. The music keeps reading from `bytes`; while
+// `preparing` is valid the music is still being made from them.
 struct MciDevice::Media {
     std::string bytes;
+    std::future<Mix_Music*> preparing;
+    bool play_requested = false;
     Mix_Music* music = nullptr;
     Mix_Chunk* chunk = nullptr;
 
     ~Media() {
+        if (preparing.valid()) music = preparing.get();
         if (music) Mix_FreeMusic(music);
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -68,7 +78,10 @@ struct MciDevice::Media {
 
 MciDevice::MciDevice(QObject* parent) : QObject(parent) {
     status_timer_.setInterval(status_interval_ms);
-    connect(&status_timer_, &QTimer::timeout, this, &MciDevice::status_update);
+    connect(&status_timer_, &QTimer::timeout, this, [this] {
+        finish_preparing();
+        emit status_update();
+    });
 }
 
 MciDevice::~MciDevice() { close(); }
@@ -88,6 +101,10 @@ void MciDevice::set_command(std::string_view command) {
 }
 
 std::int32_t MciDevice::mode() const {
+    if (media_ && media_->preparing.valid()) {
+        return media_->play_requested && owns_music_stream(this) ? mci_mode_playing
+                                                                 : mci_mode_stopped;
+    }
     if (!started_ || !media_) return mci_mode_stopped;
     const bool playing = media_->music
                              ? owns_music_stream(this) && Mix_PlayingMusic()
@@ -108,10 +125,11 @@ void MciDevice::open() {
         std::optional<std::string> midi = standard_midi_file(std::move(*bytes));
         if (!midi) return;
         media->bytes = std::move(*midi);
-        SDL_RWops* source =
-            SDL_RWFromConstMem(media->bytes.data(), static_cast<int>(media->bytes.size()));
-        media->music = Mix_LoadMUSType_RW(source, MUS_MID, 1);
-        if (!media->music) return;
+        media->preparing = std::async(
+            std::launch::async, [data = media->bytes.data(), size = media->bytes.size()] {
+                SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+                return Mix_LoadMUSType_RW(source, MUS_MID, 1);
+            });
     } else if (device_type_ == wave_audio) {
         if (!is_wave_file(*bytes)) return;
         SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
@@ -125,7 +143,11 @@ void MciDevice::open() {
 
 void MciDevice::play() {
     if (!media_ || mode() == mci_mode_playing) return;
-    if (media_->music) {
+    if (media_->preparing.valid()) {
+        // The last device told to play owns the stream, whichever is ready first.
+        claim_music_stream(this);
+        media_->play_requested = true;
+    } else if (media_->music) {
         claim_music_stream(this);
         started_ = Mix_PlayMusic(media_->music, 0) == 0;
     } else {
@@ -134,9 +156,24 @@ void MciDevice::play() {
     }
 }
 
+void MciDevice::finish_preparing() {
+    if (!media_ || !media_->preparing.valid() ||
+        media_->preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    media_->music = media_->preparing.get();
+    if (!media_->music) {
+        media_.reset();
+        return;
+    }
+    if (media_->play_requested && owns_music_stream(this)) {
+        started_ = Mix_PlayMusic(media_->music, 0) == 0;
+    }
+}
+
 void MciDevice::close() {
     status_timer_.stop();
-    if (media_ && media_->music && owns_music_stream(this)) {
+    if (media_ && owns_music_stream(this)) {
         Mix_HaltMusic();
         claim_music_stream(nullptr);
     }

@@ -65,6 +65,8 @@ class MciDevice : public QObject, public MciControl {
     void open();
     void play();
     void close();
+    // Takes a prepared MIDI file and starts it when "Play" was given.
+    void finish_preparing();
 
     std::string device_type_;
     std::string file_name_;

@@ -190,6 +190,9 @@ TEST(MciDevice, SecondSequencerTakesTheMusicStream) {
     open_and_play(second, "Sequencer", mid);
     EXPECT_EQ(first.mode(), mci_mode_stopped);
     EXPECT_EQ(second.mode(), mci_mode_playing);
+    wait_ms(1500);
+    EXPECT_EQ(first.mode(), mci_mode_stopped);
+    EXPECT_EQ(second.mode(), mci_mode_playing);
     first.set_command("Close");
     EXPECT_EQ(second.mode(), mci_mode_playing);
 }

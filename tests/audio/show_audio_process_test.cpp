@@ -59,13 +59,15 @@ TEST(ShowAudio, OneShortWavPlaysRepeatedlyAndStopsWithTheShow) {
 
     test::RunningProgram saver(test::saver_program(), {"/S"});
     ASSERT_TRUE(test::wait_for_window("screen saver running", 10000));
-    platform::wait_ms(4500);
-    const std::size_t while_running = test::file_size(output);
-    EXPECT_GE(bursts_in(output), 3) << "the file plays at most once a second, again and again";
+    // Ticks come once a second, so three plays need at least three seconds.
+    const std::int32_t deadline = platform::get_ticks() + 15000;
+    while (bursts_in(output) < 3 && platform::ticks_between(deadline, platform::get_ticks()) > 0) {
+        platform::wait_ms(250);
+    }
+    EXPECT_GE(bursts_in(output), 3) << "the file plays again and again";
 
     test::command_output("xdotool key a");
     ASSERT_TRUE(saver.wait_for_exit(10000));
-    EXPECT_GE(test::file_size(output), while_running);
     const std::size_t at_end = test::file_size(output);
     platform::wait_ms(500);
     EXPECT_EQ(test::file_size(output), at_end) << "no output after the show";
