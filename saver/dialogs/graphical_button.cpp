@@ -23,8 +23,6 @@ GraphicalButton::GraphicalButton(const QIcon& icon, const QString& caption, QWid
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QSize GraphicalButton::sizeHint() const { return {2 * kIconSide + 4 * kMargin, 2 * kIconSide}; }
-
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton bevel;

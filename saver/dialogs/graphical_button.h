@@ -10,8 +10,6 @@ class GraphicalButton : public QAbstractButton {
   public:
     GraphicalButton(const QIcon& icon, const QString& caption, QWidget* parent);
 
-    QSize sizeHint() const override;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

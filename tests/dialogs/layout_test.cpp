@@ -14,6 +14,7 @@
 #include "saver/dialogs/frm_configuration.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/frm_options.h"
+#include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace corvala::test {
@@ -234,6 +235,16 @@ TEST_F(DialogLayout, ChangePasswordDialog) {
     }
     EXPECT_TRUE(dialog.font().bold());
     EXPECT_FALSE(child<QLabel>(dialog, "Label2")->font().bold());
+}
+
+// At 120 dots per inch (12 twips per pixel) every value is converted on its
+// own and rounded to the nearest pixel.
+TEST_F(DialogLayout, FollowsTheScreenFactor) {
+    shared().twips_per_pixel_x = 12;
+    shared().twips_per_pixel_y = 12;
+    FrmNewPassword dialog(nullptr);
+    EXPECT_EQ(dialog.size(), QSize(439, 129));  // 5265 x 1545 twips
+    EXPECT_EQ(child<QWidget>(dialog, "NewPassword")->geometry(), QRect(165, 53, 134, 28));
 }
 
 TEST_F(DialogLayout, AboutBox) {
