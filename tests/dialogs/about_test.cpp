@@ -1,6 +1,7 @@
 // The about box's system information button: the tool found through the
 // machine's hive, started, or reported unavailable.
 #include <QPushButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/registry.h"
@@ -8,6 +9,7 @@
 #include "saver/dialogs/system_info.h"
 #include "saver/startup/system_password.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/program_runner.h"
 
 namespace corvala::test {
 namespace {
@@ -126,6 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
                     UnavailableCase{"ZeroLengthPath", raw("hex(1):"),
                                     platform::RegValue::string("/")}),
     [](const testing::TestParamInfo<UnavailableCase>& info) { return info.param.name; });
+
+// With no browser to be found, the web-site button, which has the focus
+// when the box opens, reports it and the box stays open.
+TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
+    FrmAbout about(nullptr);
+    show_with_keyboard(about);
+    const std::string path = std::getenv("PATH");
+    command_output("xdotool key Return");
+    ::unsetenv("BROWSER");
+    ::setenv("PATH", home_.root().c_str(), 1);
+    pump_for(300);
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error!");
+    EXPECT_EQ(messages[0].text,
+              "Error Launching Your Default Browser!\r\r"
+              "Please make sure you have a DEFAULT browser selected and try again.");
+    EXPECT_TRUE(about.isVisible());
+}
 
 TEST_F(AboutSystemInfo, EscapeClosesTheBox) {
     FrmAbout about(nullptr);
