@@ -1,4 +1,4 @@
-// Shared pieces of the settings windows.
+// What the settings windows share: factors, fonts, icons and key handling.
 #include "saver/dialogs/dialog_support.h"
 
 #include <QFont>
