@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <chrono>
 
 namespace corvala {
@@ -19,14 +20,20 @@ SceneView::SceneView(ScreenPresenter& presenter, QWidget* parent)
 }
 
 void SceneView::present() {
+    std::vector<QRect> changes = presenter_.take_changes();
+    if (changes.empty()) return;
     const double ratio = devicePixelRatioF();
-    for (const QRect& r : presenter_.take_changes()) {
-        if (ratio == 1.0) {
-            update(r);
-        } else {
-            update(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
-                       .toAlignedRect());
-        }
+    if (ratio == 1.0) {
+        // The presenter's rectangles already form bands, as a region keeps
+        // them: one update, no region arithmetic.
+        QRegion region;
+        region.setRects(changes.data(), static_cast<int>(changes.size()));
+        update(region);
+        return;
+    }
+    for (const QRect& r : changes) {
+        update(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
+                   .toAlignedRect());
     }
 }
 

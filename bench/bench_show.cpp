@@ -1,0 +1,84 @@
+// What a frame of the show costs in the program, without the window system:
+// erase, motion, draw, the per-flake copies onto the visible surface and the
+// merging of its changes, at 1920 x 1080 for 160 and 500 flakes; and each
+// transition effect's own work with its pauses left out.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "platform/random_source.h"
+#include "saver/scene/scene_show.h"
+#include "saver/scene/transition_effects.h"
+
+namespace corvala {
+namespace {
+
+constexpr int width = 1920;
+constexpr int height = 1080;
+
+SceneShow& prepared_show(int object_frequency) {
+    static SceneShow show = [] {
+        SceneShow s;
+        s.load_pictures();
+        return s;
+    }();
+    platform::SeededRandom random(1);
+    show.scroller().scroller_pause = 450;
+    show.rotation().scene_period = 1 << 30;
+    show.rotation().start_show(random);
+    show.paint_first_scene(width, height);
+    show.init_sprites(object_frequency, random);
+    show.screen().take_changes();
+    return show;
+}
+
+void BM_Frame(benchmark::State& state) {
+    SceneShow& show = prepared_show(static_cast<int>(state.range(0)));
+    platform::SeededRandom random(2);
+    const auto no_pause = [](std::int32_t) {};
+    std::size_t rectangles = 0;
+    std::size_t pixels = 0;
+    for (auto _ : state) {
+        show.blit_old_sprites();
+        show.move_sprites(random, no_pause);
+        show.blit_new_sprites(0);
+        show.blit_flicker_free();
+        for (const QRect& r : show.screen().take_changes()) {
+            ++rectangles;
+            pixels += static_cast<std::size_t>(r.width()) * r.height();
+        }
+    }
+    state.counters["flakes"] = show.flakes().tables().sprite_count;
+    state.counters["rectangles_per_frame"] =
+        benchmark::Counter(static_cast<double>(rectangles) / state.iterations());
+    state.counters["pixels_per_frame"] =
+        benchmark::Counter(static_cast<double>(pixels) / state.iterations());
+}
+BENCHMARK(BM_Frame)->Arg(8)->Arg(25)->Unit(benchmark::kMicrosecond);
+
+void BM_TransitionEffect(benchmark::State& state) {
+    SceneShow& show = prepared_show(8);
+    platform::SeededRandom random(3);
+    const platform::Surface& next_scene = show.clean_scene();
+    TransitionSteps steps;
+    steps.copy = [&](int x, int y, int w, int h) {
+        show.screen().copy_from(next_scene, x, y, w, h, x, y);
+    };
+    // Before each pause the window sends the changes to the screen.
+    steps.pause = [&](std::int32_t) { show.screen().take_changes(); };
+    for (auto _ : state) {
+        run_transition(static_cast<int>(state.range(0)), width, height, random, steps);
+    }
+}
+BENCHMARK(BM_TransitionEffect)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvala
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
