@@ -200,7 +200,9 @@ void frm_tarnixproducts::update_display(const std::string& name) {
     const Product& product = products[found];
     Text1->setPlainText(QString::fromStdString(product.description));
     Text2->setText(QString::fromStdString(with_link_code(product.home_page, pid)));
+    Text2->setCursorPosition(0);
     Text3->setText(QString::fromStdString(product.download));
+    Text3->setCursorPosition(0);
     home_link = with_link_code(product.home_page, pid);
     download_link = product.download;
     platform::pump_events();

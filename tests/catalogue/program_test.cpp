@@ -141,6 +141,29 @@ TEST_F(CatalogueProgram, FileErrorLeavesTheHomePageButtonAndTheCloseBoxEndsIt) {
     EXPECT_TRUE(ended_normally());
 }
 
+// With no browser anywhere on the search path the shell fails, and the
+// window says so and stays open.
+TEST_F(CatalogueProgram, ABrowserThatCannotStartGivesTheErrorBox) {
+    const std::string pid = kPid;
+    const std::string products = product_line("Globe", "Snow", "https://h.example/", "d");
+    write_data_files(folder_.path(), &pid, &products);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", QString::fromStdString(folder_.path() + "/no-programs"));
+    environment.remove("BROWSER");
+    program_.setProcessEnvironment(environment);
+    start();
+    const std::string window = wait_for_window(kTitle);
+    ASSERT_FALSE(window.empty());
+    click_at(window, kOurHomePage);
+    const std::string box = wait_for_window("Error!");
+    ASSERT_FALSE(box.empty());
+    xdotool("windowfocus --sync " + box);
+    xdotool("key Return");
+    EXPECT_TRUE(wait_until([&] { return window_titled("Error!").empty(); }));
+    EXPECT_EQ(program_.state(), QProcess::Running);
+    EXPECT_TRUE(recorder_.addresses().empty());
+}
+
 // The data files the installer ships: the first record's home page opens.
 TEST_F(CatalogueProgram, ShippedDataFilesShowTheFirstProduct) {
     for (const char* name : {"pid.txt", "tarnix_products.txt"})

@@ -88,7 +88,27 @@ class CatalogueWindow : public testing::Test {
         click(list()->viewport(), r.center().x(), r.center().y(), clicks);
     }
 
+    // Message boxes are answered with OK and kept in boxes_.
+    void record_boxes() {
+        platform::set_message_box_handler([this](const platform::MessageRequest& r) {
+            boxes_.push_back(r);
+            return platform::MessageResult::Ok;
+        });
+    }
+    void expect_browser_errors(std::size_t count) {
+        ASSERT_TRUE(wait_until([&] { return boxes_.size() == count; }));
+        for (const auto& box : boxes_) {
+            EXPECT_EQ(box.title, "Error!");
+            EXPECT_EQ(box.text,
+                      "Error Launching Your Default Browser!\r\rPlease make sure you have a "
+                      "DEFAULT browser selected and try again.");
+            EXPECT_EQ(box.icon, platform::MessageIcon::None);
+            EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
+        }
+    }
+
     static BrowserRecorder* recorder_;
+    std::vector<platform::MessageRequest> boxes_;
     TempFolder folder_;
     std::unique_ptr<frm_tarnixproducts> window_;
 };
@@ -161,25 +181,25 @@ TEST_F(CatalogueWindow, RefusesAddressesThatAreNotWebAddresses) {
     const std::string products =
         lines_of({{"Local", "local", "file:///etc/passwd", "/usr/bin/xterm"}});
     open(&kPid, &products);
-    std::vector<platform::MessageRequest> boxes;
-    platform::set_message_box_handler([&](const platform::MessageRequest& r) {
-        boxes.push_back(r);
-        return platform::MessageResult::Ok;
-    });
+    record_boxes();
     click_centre(button("Command3"));
     click_centre(button("Command6"));
-    ASSERT_TRUE(wait_until([&] { return boxes.size() == 2; }));
-    for (const auto& box : boxes) {
-        EXPECT_EQ(box.title, "Error!");
-        EXPECT_EQ(box.text,
-                  "Error Launching Your Default Browser!\r\rPlease make sure you have a DEFAULT "
-                  "browser selected and try again.");
-        EXPECT_EQ(box.icon, platform::MessageIcon::None);
-        EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
-    }
+    expect_browser_errors(2);
     click_centre(button("Command2"));
     ASSERT_TRUE(recorder_->wait_for(1));
     EXPECT_EQ(recorder_->addresses(), std::vector<std::string>{kMakerHome + "?PL=" + kPid});
+}
+
+// Before any product is shown the product addresses are empty, and an empty
+// address is refused like any other that is not a web address.
+TEST_F(CatalogueWindow, ProductButtonsOfAnEmptyListReportTheBrowserError) {
+    const std::string no_products;
+    open(&kPid, &no_products);
+    record_boxes();
+    for (const char* name : {"Command3", "Command4", "Command5", "Command6"})
+        click_centre(button(name));
+    expect_browser_errors(4);
+    EXPECT_TRUE(recorder_->addresses().empty());
 }
 
 struct BrokenData {
@@ -223,14 +243,10 @@ class CatalogueWindowData : public CatalogueWindow,
 
 TEST_P(CatalogueWindowData, ShowsTheOneMessageWhereDueAndKeepsTheHomePageButton) {
     const BrokenData& c = GetParam();
-    std::vector<platform::MessageRequest> boxes;
-    platform::set_message_box_handler([&](const platform::MessageRequest& r) {
-        boxes.push_back(r);
-        return platform::MessageResult::Ok;
-    });
+    record_boxes();
     open(c.pid ? &*c.pid : nullptr, c.products ? &*c.products : nullptr);
-    ASSERT_EQ(static_cast<int>(boxes.size()), c.boxes);
-    for (const auto& box : boxes) {
+    ASSERT_EQ(static_cast<int>(boxes_.size()), c.boxes);
+    for (const auto& box : boxes_) {
         EXPECT_EQ(box.title, "File I/O Error");
         EXPECT_EQ(box.text, "Error reading product data file.");
         EXPECT_EQ(box.icon, platform::MessageIcon::None);
