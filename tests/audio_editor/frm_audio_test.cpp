@@ -252,6 +252,24 @@ TEST_F(AudioEditor, FolderThatIsGoneFallsBackToTheNearestFolderAbove) {
     EXPECT_EQ(File1().count(), 5);
 }
 
+TEST_F(AudioEditor, DriveThatCannotBeOpenedReturnsToTheBrowseFolder) {
+    shared().audio_browse_path = music_ + "/";
+    open_editor();
+    auto& drives = child<QComboBox>("Drive1");
+    const QString home_drive = drives.currentText();
+    drives.addItem("/no-medium/");
+    QStringList chosen;
+    QObject::connect(&drives, &QComboBox::currentTextChanged,
+                     [&](const QString& text) { chosen << text; });
+    click(drives);
+    test::command_output("xdotool key End Return");
+    platform::wait_ms(200);
+    EXPECT_TRUE(chosen.contains("/no-medium/")) << "the unreadable drive was chosen";
+    EXPECT_EQ(drives.currentText(), home_drive);
+    EXPECT_EQ(Dir1().path(), music_);
+    EXPECT_EQ(File1().path(), music_);
+}
+
 TEST_F(AudioEditor, RootFolderGetsNoSecondSeparator) {
     shared().audio_browse_path = "/";
     open_editor();
