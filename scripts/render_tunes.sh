@@ -6,6 +6,7 @@
 # FluidSynth's sequencer follows the wall clock, so the renders run in real
 # time, one per processor at a time; a busier machine stretches them.
 # Usage: scripts/render_tunes.sh [build folder] [output folder]
+# With ANALYSE_ONLY=1 it checks the recordings of an earlier run again.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,14 +38,16 @@ for file in "$tunes"/*.mid; do
   jobs+=("$file all")
   for ((track = 1; track < $(track_count "$file"); track++)); do jobs+=("$file $track"); done
 done
-echo "rendering ${#jobs[@]} recordings in real time..."
-printf '%s\n' "${jobs[@]}" | xargs -P "$(nproc)" -L 1 bash -c 'render "$0" "$1"'
+if [ -z "${ANALYSE_ONLY:-}" ]; then
+  echo "rendering ${#jobs[@]} recordings in real time..."
+  printf '%s\n' "${jobs[@]}" | xargs -P "$(nproc)" -L 1 bash -c 'render "$0" "$1"'
+fi
 
 stat_of() {  # raw file, sox stats line label, [trim arguments]
   local raw=$1 label=$2
   shift 2
   sox -t raw -r 44100 -e signed -b 16 -c 2 "$raw" -n ${1:+trim "$@"} stats 2>&1 |
-    awk -v label="$label" 'index($0, label) == 1 {print $(NF - 2)}'
+    awk -v label="$label" 'index($0, label) == 1 {split(substr($0, length(label) + 1), v, " "); print v[1]}'
 }
 
 failed=0

@@ -3,6 +3,8 @@
 // percussion plays. The last two bars slow down so the tune comes to rest.
 #include "arrangement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -74,9 +76,30 @@ MidiTrack conductor(const Tune& tune, int end) {
     return track;
 }
 
+// How loud each program sounds in the General MIDI sound font the player
+// uses, in dB RMS for one phrase at one volume and velocity. Parts are
+// balanced against it so that a loud patch (the string ensemble is 10 dB
+// above most) does not drown the tune and a quiet one is still heard.
+const std::map<int, double> program_level = {
+    {0, -32.9},  {6, -33.1},  {8, -32.0},  {9, -35.2},  {10, -30.7}, {11, -27.2}, {14, -28.3},
+    {19, -32.7}, {21, -29.2}, {22, -27.5}, {24, -29.1}, {32, -31.4}, {40, -26.5}, {42, -24.3},
+    {43, -27.8}, {46, -26.0}, {48, -16.5}, {52, -29.3}, {53, -29.5}, {56, -29.8}, {58, -29.6},
+    {60, -22.9}, {68, -28.7}, {71, -27.5}, {73, -27.7}, {74, -25.8}};
+constexpr double reference_level = -29.0;
+
+// Channel volume follows a 40 log10 curve in the synthesizer.
+int balanced_volume(int program, int volume) {
+    auto found = program_level.find(program);
+    double gain = found == program_level.end() ? 0.0 : reference_level - found->second;
+    return std::clamp(static_cast<int>(std::lround(volume * std::pow(10.0, gain / 40.0))), 1, 127);
+}
+
 MidiTrack part(const std::string& name, int channel, int program, int volume, int pan) {
     MidiTrack track(name);
-    if (channel != drum_channel) track.program(0, channel, program);
+    if (channel != drum_channel) {
+        track.program(0, channel, program);
+        volume = balanced_volume(program, volume);
+    }
     track.controller(0, channel, 7, volume);
     track.controller(0, channel, 10, pan);
     track.controller(0, channel, 91, 48);

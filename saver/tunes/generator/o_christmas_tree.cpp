@@ -1,5 +1,5 @@
 // O Christmas Tree: flute and vibraphone over sustained strings and a
-// plucked bass, a triangle marking every other bar.
+// plucked bass, a triangle marking each bar.
 #include "tunes.h"
 
 namespace corvala::tune_gen {

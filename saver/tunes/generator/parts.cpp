@@ -166,8 +166,7 @@ void play_drums(MidiTrack& track, DrumStyle style, const Meter& meter, int start
                     if (index != 0) hit(at, sleigh_bell, 64);
                     break;
                 case DrumStyle::Triangle:
-                    if (index == 0 && (bar - start) % (2 * meter.bar_ticks()) == 0)
-                        hit(at, open_triangle, 48);
+                    if (index == 0) hit(at, open_triangle, 100);
                     break;
             }
         }
