@@ -67,6 +67,12 @@ QLabel* make_label(const char* caption, bool bold, QWidget* parent) {
     return label;
 }
 
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromUtf8(name));
+    return widget;
+}
+
 QIcon window_icon() {
     QIcon icon;
     icon.addFile(QString::fromUtf8(corvala::pictures::catalogue_icon.large), QSize(32, 32));
@@ -85,52 +91,38 @@ frm_tarnixproducts::frm_tarnixproducts(const std::string& program_folder, QWidge
     setWindowIcon(window_icon());
     setFont(form_font(false));
     create_controls();
+    lay_out_controls();
     connect_handlers();
     Command2->setFocus();
     Form_Load(program_folder);
 }
 
-// Controls are made in tab order, which is also the order focus moves in.
+// Controls are made in tab order; each carries its name so tests can find it.
 void frm_tarnixproducts::create_controls() {
-    Command2 = new WrappingButton(QString::fromUtf8(kCommand2), this);
-    Command3 = new WrappingButton(QString::fromUtf8(kCommand3), this);
-    Command4 = new WrappingButton(QString::fromUtf8(kCommand4), this);
-    Command1 = new QPushButton(QString::fromUtf8(kCommand1), this);
-    Command5 = new QPushButton(QString::fromUtf8(kGo), this);
-    Command6 = new QPushButton(QString::fromUtf8(kGo), this);
-    List1 = new QListWidget(this);
+    Command2 = named(new WrappingButton(QString::fromUtf8(kCommand2), this), "Command2");
+    Command3 = named(new WrappingButton(QString::fromUtf8(kCommand3), this), "Command3");
+    Command4 = named(new WrappingButton(QString::fromUtf8(kCommand4), this), "Command4");
+    Command1 = named(new QPushButton(QString::fromUtf8(kCommand1), this), "Command1");
+    Command5 = named(new QPushButton(QString::fromUtf8(kGo), this), "Command5");
+    Command6 = named(new QPushButton(QString::fromUtf8(kGo), this), "Command6");
+    List1 = named(new QListWidget(this), "List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Text1 = new QPlainTextEdit(this);
+    Text1 = named(new QPlainTextEdit(this), "Text1");
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    Label1 = make_label(kLabel1, true, this);
-    Label2 = make_label(kLabel2, true, this);
-    Label5 = make_label(kLabel5, true, this);
-    Label6 = make_label(kLabel6, true, this);
-    Text2 = new QLineEdit(this);
+    Label1 = named(make_label(kLabel1, true, this), "Label1");
+    Label2 = named(make_label(kLabel2, true, this), "Label2");
+    Label5 = named(make_label(kLabel5, true, this), "Label5");
+    Label6 = named(make_label(kLabel6, true, this), "Label6");
+    Text2 = named(new QLineEdit(this), "Text2");
     Text2->setReadOnly(true);
-    Text3 = new QLineEdit(this);
+    Text3 = named(new QLineEdit(this), "Text3");
     Text3->setReadOnly(true);
-    Label3 = make_label(kLabel3, false, this);
+    Label3 = named(make_label(kLabel3, false, this), "Label3");
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
 
-    const auto named = {std::pair<QWidget*, const char*>{Label1, "Label1"},
-                        {Label2, "Label2"},
-                        {Label3, "Label3"},
-                        {Label5, "Label5"},
-                        {Label6, "Label6"},
-                        {List1, "List1"},
-                        {Text1, "Text1"},
-                        {Text2, "Text2"},
-                        {Text3, "Text3"},
-                        {Command1, "Command1"},
-                        {Command2, "Command2"},
-                        {Command3, "Command3"},
-                        {Command4, "Command4"},
-                        {Command5, "Command5"},
-                        {Command6, "Command6"}};
-    for (const auto& [widget, name] : named) widget->setObjectName(QString::fromUtf8(name));
-
+void frm_tarnixproducts::lay_out_controls() {
     const platform::TwipsScale scale = platform::screen_twips_scale();
     platform::set_client_size(*this, kClientWidth, kClientHeight, scale);
     platform::place_controls({{Label1, {60, 90, 1755, 225}},

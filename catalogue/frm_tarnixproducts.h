@@ -27,6 +27,7 @@ class frm_tarnixproducts : public QWidget {
 
   private:
     void create_controls();
+    void lay_out_controls();
     void connect_handlers();
 
     void Form_Load(const std::string& program_folder);
