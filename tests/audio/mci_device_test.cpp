@@ -166,9 +166,8 @@ TEST(MciDevice, DefaultTuneSoundsUntilClosed) {
     MciDevice device;
     const std::size_t before = test::file_size(output_file());
     open_and_play(device, "Sequencer", CORVALA_DEFAULT_TUNE);
-    wait_ms(1500);
+    EXPECT_TRUE(wait_for([&] { return test::peak_since(output_file(), before) > 1000; }, 10000));
     EXPECT_EQ(device.mode(), mci_mode_playing);
-    EXPECT_GT(test::peak_since(output_file(), before), 1000);
     device.set_command("Close");
     EXPECT_EQ(device.mode(), mci_mode_stopped);
 }
