@@ -22,9 +22,10 @@ Tune deck_the_halls() {
          "C5q. Bb4e A4q G4q | F4q G4q A4q F4q | G4e A4e Bb4e G4e A4q. G4e | F4q E4q F4h |"
          "G4q. A4e Bb4q G4q | A4q. Bb4e C5q G4q | A4e B4e C5q D5e E5e F5q | E5q D5q C5h |"
          "C5q. Bb4e A4q G4q | F4q G4q A4q F4q | D5e D5e D5e D5e C5q. Bb4e | A4q G4q F4h",
-         "F | F | Gm F | C7 F | F | F | Gm F | C7 F | C7 | F C | F Dm | C | F | F | Bb | C7 F"},
+         "F | F | Gm F | F*1 C7*1 F*2 | F | F | Gm F | F*1 C7*1 F*2 | C7 | F C | F Dm | C | F | F |"
+         "Bb C7 | F*1 C7*1 F*2"},
         {"intro", "C5q. Bb4e A4q G4q | F4q G4q A4q F4q | D5e D5e D5e D5e C5q. Bb4e | A4q G4q F4h",
-         "F | F | Bb | C7 F"},
+         "F | F | Bb C7 | F*1 C7*1 F*2"},
     };
     tune.form = {
         {"intro", Voice::Second, 0, false}, {"verse", Voice::Lead, 0, false},

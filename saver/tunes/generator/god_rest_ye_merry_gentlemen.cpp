@@ -24,8 +24,8 @@ Tune god_rest_ye_merry_gentlemen() {
          "C5q A4q B4q C5q | D5q E5q B4q A4q | G4q E4q F#4q G4q | A4h G4q A4q |"
          "B4h C5q B4q | B4q A4q G4q F#4q | E4h G4e F#4e E4q | A4h G4q A4q |"
          "B4q C5q D5q E5q | B4q A4q G4q F#4q",
-         "Em | Em D | Em D | B | Em | Em D | Em D | B | Am | G | Em D | D | G | Em B | Em |"
-         "Am D | G C | Em B"},
+         "Em | Em*3 D*1 | Em*3 D*1 | B | Em | Em*3 D*1 | Em*3 D*1 | B | Am | G | Em D | D | G |"
+         "Em*3 B*1 | Em | Am*3 D*1 | G*3 C*1 | Em*3 B*1"},
         {"turn", "E4h. E4q", "Em"},
         {"end", "E4w", "Em"},
     };

@@ -17,13 +17,14 @@ Tune good_king_wenceslas() {
         .sections = {},
         .form = {}};
     tune.sections = {
-        {"intro", "G4q G4q A4h | D5q C5q B4q A4q | G4h C5h | G4w", "G D | G D | Em C | G"},
+        {"intro", "G4q G4q A4h | D5q C5q B4q A4q | G4h C5h | G4w", "G D | G*3 D*1 | Em C | G"},
         {"verse",
          "G4q G4q G4q A4q | G4q G4q D4h | E4q D4q E4q F#4q | G4h G4h |"
          "G4q G4q G4q A4q | G4q G4q D4h | E4q D4q E4q F#4q | G4h G4h |"
          "D5q C5q B4q A4q | B4q A4q G4h | E4q D4q E4q F#4q | G4h G4h |"
          "D4q D4q E4q F#4q | G4q G4q A4h | D5q C5q B4q A4q | G4h C5h | G4w",
-         "G | G | C D | G | G | G | C D | G | G D | G | C D | G | G | G D | G D | Em C | G"},
+         "G | G | C*3 D*1 | G | G | G | C*3 D*1 | G | G*3 D*1 | G | C*3 D*1 | G | G*3 D*1 | G D |"
+         "G*3 D*1 | Em C | G"},
     };
     tune.form = {
         {"intro", Voice::Second, 0, false},

@@ -21,13 +21,14 @@ Tune jingle_bells() {
          "D4q B4q A4q G4q | D4h. D4e D4e | D4q B4q A4q G4q | E4w | E4q C5q B4q A4q | F#4w |"
          "D5q D5q C5q A4q | B4w | D4q B4q A4q G4q | D4w | D4q B4q A4q G4q | E4h. E4q |"
          "E4q C5q B4q A4q | D5q D5q D5q D5q | E5q D5q C5q A4q | G4h D5h",
-         "G | G | G | C | C | D | D7 | G | G | G | G | C | C | G | D7 | G D7"},
+         "G | G | G | C | C | D | D7 | G | G | G | G | C | C | G | C D7 | G D7"},
         {"chorus",
          "B4q B4q B4h | B4q B4q B4h | B4q D5q G4q. A4e | B4w | C5q C5q C5q. C5e |"
          "C5q B4q B4q B4e B4e | B4q A4q A4q B4q | A4h D5h | B4q B4q B4h | B4q B4q B4h |"
          "B4q D5q G4q. A4e | B4w | C5q C5q C5q. C5e | C5q B4q B4q B4e B4e | D5q D5q C5q A4q | G4w",
-         "G | G | G | G | C | G | A7 | D7 | G | G | G | G | C | G | D7 | G"},
-        {"tag", "C5q C5q C5q. C5e | C5q B4q B4q B4e B4e | D5q D5q C5q A4q | G4w", "C | G | D7 | G"},
+         "G | G | G | G | C | C*1 G*3 | Em*1 A7*3 | D7 | G | G | G | G | C | C*1 G*3 | D7 | G"},
+        {"tag", "C5q C5q C5q. C5e | C5q B4q B4q B4e B4e | D5q D5q C5q A4q | G4w",
+         "C | C*1 G*3 | D7 | G"},
     };
     tune.form = {
         {"tag", Voice::Second, 0, false},

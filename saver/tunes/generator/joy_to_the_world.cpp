@@ -22,11 +22,11 @@ Tune joy_to_the_world() {
          "D5q. D5e D5e C#5e B4e A4e | A4e. G4s F#4e D5e D5e C#5e B4e A4e |"
          "A4e. G4s F#4e F#4e F#4e F#4e F#4e F#4s G4s | A4q. G4s F#4s E4e E4e E4e E4s F#4s |"
          "G4q. F#4s E4s D4e D5q B4e | A4e. G4s F#4e G4e F#4q E4q | D4h rh",
-         "D | D*1 A*1 D*2 | G A | D | D | D | D A | A7 G | D A7 | D"},
+         "D | D*1 A*1 D*2 | G A | D | D | D | D A | A7 G | D*3 A7*1 | D"},
         {"intro",
          "A4q. G4s F#4s E4e E4e E4e E4s F#4s | G4q. F#4s E4s D4e D5q B4e |"
          "A4e. G4s F#4e G4e F#4q E4q | D4h rh",
-         "D A | A7 G | D A7 | D"},
+         "D A | A7 G | D*3 A7*1 | D"},
     };
     tune.form = {
         {"intro", Voice::Second, 0, false}, {"verse", Voice::Lead, 0, false},
