@@ -1,7 +1,7 @@
-// The catalogue window. Its texts and its twips table come first; the
-// handlers follow. update_display pumps events while it searches, so a click
-// can run inside a search: the window is never deleted while it is open, and
-// nothing here keeps an iterator across a pump.
+// The catalogue window. Its texts come first, then the controls with their
+// twips table, then the handlers. update_display pumps events while it
+// searches, so a click can run inside a search: the window is never deleted
+// while it is open, and nothing here keeps an iterator across a pump.
 #include "catalogue/frm_tarnixproducts.h"
 
 #include <QFont>
