@@ -40,6 +40,15 @@ void Surface::resize(int width, int height) {
     fill_black();
 }
 
+void Surface::move_into(std::uint8_t* pixels, int bytes_per_line) {
+    QImage moved(pixels, width(), height(), bytes_per_line, QImage::Format_RGB32);
+    for (int y = 0; y < height(); ++y) {
+        std::memcpy(moved.scanLine(y), image_.constScanLine(y),
+                    static_cast<std::size_t>(width()) * 4);
+    }
+    image_ = moved;
+}
+
 void Surface::fill_black() {
     if (!image_.isNull()) image_.fill(QColor(0, 0, 0));
 }

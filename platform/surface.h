@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 
 namespace corvala::platform {
 
@@ -23,6 +24,9 @@ class Surface {
 
     // New size, every pixel black.
     void resize(int width, int height);
+    // Copies the pixels into memory of the same layout (bytes_per_line per
+    // row, Format_RGB32) that outlives the surface, and keeps them there.
+    void move_into(std::uint8_t* pixels, int bytes_per_line);
     void fill_black();
 
     // The pixels as a QImage (Format_RGB32), for painting, saving and scaling.

@@ -95,4 +95,5 @@ awk -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v t0="$t0" -v t1="$t1" -v hz="$hz" 
 }'
 if [ "$transitions" = 1 ]; then
   echo "transition effects: $(stat transitions), largest processor time of one: $(stat transition_cpu_s_max) s"
+  echo "processor time of each, in turn (effects 1, 2, 3, 1, ...): $(awk '$1 == "transition_cpu_s" {$1 = ""; print}' "$work/stats")"
 fi

@@ -43,6 +43,9 @@ void FrameStats::write() const {
         << "drawing_ms_median " << percentile(drawing_ms_, 0.5) << "\n"
         << "drawing_ms_p99 " << percentile(drawing_ms_, 0.99) << "\n"
         << "transitions " << transition_cpu_.size() << "\n"
+        << "transition_cpu_s";
+    for (const double seconds : transition_cpu_) out << " " << seconds;
+    out << "\n"
         << "transition_cpu_s_max "
         << (transition_cpu_.empty()
                 ? 0

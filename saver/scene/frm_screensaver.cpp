@@ -83,6 +83,8 @@ QLineEdit* make_box(QWidget* parent, double point_size, bool bold) {
     colours.setColor(QPalette::Text, QColor(255, 255, 255));
     box->setPalette(colours);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its own window, so that it stands above the scene surface's window.
+    box->setAttribute(Qt::WA_NativeWindow);
     box->hide();
     return box;
 }
@@ -107,6 +109,9 @@ frm_screensaver::frm_screensaver() {
     }
 
     ascreen_ = new SceneView(show_state().screen(), this);
+    // Sized before any native window exists, so a late answer from the window
+    // system about an earlier size cannot shrink it again.
+    ascreen_->setGeometry(rect());
     ascreen_->on_mouse_move = [] { shared().activity_count += 1; };
     ascreen_->on_key_press = [this] { do_keypress(); };
     scroller_ = make_box(this, scroller_point_size, false);
@@ -188,6 +193,7 @@ void frm_screensaver::Form_Activate() {
     s.scene_height = screen.height;
     show.paint_first_scene(s.scene_width, s.scene_height);
     ascreen_->show();
+    ascreen_->share_image();
     ascreen_->setFocus();
     raise();
     ascreen_->present();

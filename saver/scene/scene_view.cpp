@@ -19,9 +19,42 @@ SceneView::SceneView(ScreenPresenter& presenter, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+SceneView::~SceneView() {
+    if (direct_) presenter_.resize(0, 0);
+}
+
+void SceneView::share_image() {
+    platform::Surface& image = presenter_.image();
+    if (direct_ || !canvas_.create(image.width(), image.height())) return;
+    image.move_into(canvas_.pixels(), canvas_.bytes_per_line());
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    direct_ = true;
+}
+
+QPaintEngine* SceneView::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
+
+std::vector<QRect> SceneView::device_rects(const QRegion& region) const {
+    const double ratio = devicePixelRatioF();
+    std::vector<QRect> rects;
+    for (const QRect& r : region) {
+        rects.push_back(QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
+                            .toAlignedRect());
+    }
+    return rects;
+}
+
 void SceneView::present() {
     std::vector<QRect> changes = presenter_.take_changes();
     if (changes.empty()) return;
+    if (direct_) {
+        const auto start = std::chrono::steady_clock::now();
+        canvas_.put(winId(), changes);
+        paint_ms_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        return;
+    }
     const double ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         // The presenter's rectangles already form bands, as a region keeps
@@ -45,6 +78,13 @@ double SceneView::take_paint_ms() {
 
 void SceneView::paintEvent(QPaintEvent* event) {
     const auto start = std::chrono::steady_clock::now();
+    if (direct_) {
+        canvas_.put(winId(), device_rects(event->region()));
+        paint_ms_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        return;
+    }
     QPainter painter(this);
     const QImage& image = presenter_.image().image();
     const double ratio = devicePixelRatioF();

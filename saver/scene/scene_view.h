@@ -1,12 +1,15 @@
 // ascreen, the visible drawing surface of the show: a widget that shows the
 // presenter's image, repaints only the areas it is told have changed, and
-// reports mouse movement and character keys over it.
+// reports mouse movement and character keys over it. Where the X server can
+// read the image from shared memory, the widget's own window receives the
+// changed rectangles straight from it, bypassing the toolkit's painting.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "platform/shared_canvas.h"
 #include "saver/scene/screen_presenter.h"
 
 namespace corvala {
@@ -15,7 +18,13 @@ class SceneView : public QWidget {
     Q_OBJECT
   public:
     SceneView(ScreenPresenter& presenter, QWidget* parent);
+    // The presenter outlives the view; its image must not stay in memory
+    // that goes with the view.
+    ~SceneView() override;
 
+    // Moves the presenter's image into memory shared with the X server, once
+    // it has its size for the show.
+    void share_image();
     // Sends the presenter's changed areas to the window system.
     void present();
 
@@ -25,12 +34,17 @@ class SceneView : public QWidget {
     double take_paint_ms();
 
   protected:
+    QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    std::vector<QRect> device_rects(const QRegion& region) const;
+
     ScreenPresenter& presenter_;
+    platform::SharedCanvas canvas_;
+    bool direct_ = false;
     double paint_ms_ = 0;
 };
 

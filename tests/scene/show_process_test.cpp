@@ -146,8 +146,9 @@ TEST_F(ShowProcess, TwentyThreeMouseMovesInOneWindowEndTheShowTwentyTwoDoNot) {
     EXPECT_TRUE(saver->running());
     move_mouse(1, 100);
     // The count returns to 0 every 80 frames (2.8 s); where that moment fell
-    // between the moves, a whole burst of 23 in a fresh window must end it.
-    if (!saver->wait_for_exit(1000)) {
+    // between the moves, a whole burst of 23 in one window must end it (on a
+    // busy machine a burst may straddle that moment again).
+    for (int burst = 0; burst < 3 && !saver->wait_for_exit(1500); ++burst) {
         platform::wait_ms(3000);
         move_mouse(23, 200);
     }

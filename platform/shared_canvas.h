@@ -1,0 +1,40 @@
+// A picture that the X server reads straight out of the program's memory
+// (MIT-SHM), put into a window rectangle by rectangle: each rectangle is one
+// request and no pixel is copied on the program's side. Where the server
+// cannot share memory, the same rectangles are sent in the requests.
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace corvala::platform {
+
+class SharedCanvas {
+  public:
+    SharedCanvas() = default;
+    ~SharedCanvas();
+    SharedCanvas(const SharedCanvas&) = delete;
+    SharedCanvas& operator=(const SharedCanvas&) = delete;
+
+    // A width x height picture in the screen's format; false when there is no
+    // X display or the screen's pixels are not 32-bit RGB.
+    bool create(int width, int height);
+
+    // The pixels, laid out as QImage::Format_RGB32; nullptr before create.
+    std::uint8_t* pixels() const { return pixels_; }
+    int bytes_per_line() const { return bytes_per_line_; }
+
+    // Puts the rectangles of the picture at the same place into the window.
+    void put(unsigned long window, const std::vector<QRect>& rects);
+
+  private:
+    void release();
+
+    struct Parts;
+    Parts* parts_ = nullptr;
+    std::uint8_t* pixels_ = nullptr;
+    int bytes_per_line_ = 0;
+};
+
+}  // namespace corvala::platform
