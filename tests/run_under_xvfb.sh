@@ -18,11 +18,14 @@ if [ -z "${display_number:-}" ]; then
   exit 1
 fi
 
+runtime_dir=$(mktemp -d)
 export DISPLAY=":$display_number"
+export XDG_RUNTIME_DIR="$runtime_dir"
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 "$@"
 status=$?
 kill "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
+rm -rf "$runtime_dir"
 exit "$status"
