@@ -85,13 +85,15 @@ stat() { awk -v k="$1" '$1 == k {print $2}' "$work/stats"; }
 awk -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v t0="$t0" -v t1="$t1" -v hz="$hz" \
     -v frames="$(stat frames)" -v secs="$(stat seconds)" \
     -v med="$(stat drawing_ms_median)" -v p99="$(stat drawing_ms_p99)" \
-    -v flakes="$frequency" -v size="$size" 'BEGIN {
+    -v flakes="$frequency" -v size="$size" -v transitions="$transitions" 'BEGIN {
   span = t1 - t0
   printf "show %s, object_frequency %s, %.1f s measured\n", size, flakes, span
   printf "program:  %5.2f %% of one core\n", 100 * p / hz / span
   printf "X server: %5.2f %% of one core\n", 100 * x / hz / span
-  printf "frames per second: %.2f\n", frames / secs
-  printf "frame drawing: median %.3f ms, 99th percentile %.3f ms\n", med, p99
+  if (!transitions) {
+    printf "frames per second: %.2f\n", frames / secs
+    printf "frame drawing: median %.3f ms, 99th percentile %.3f ms\n", med, p99
+  }
 }'
 if [ "$transitions" = 1 ]; then
   echo "transition effects: $(stat transitions), largest processor time of one: $(stat transition_cpu_s_max) s"
