@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <csignal>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/settings_store.h"
+#include "platform/surface.h"
+#include "saver/pictures/picture_names.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 
@@ -108,11 +111,19 @@ TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
     const QImage second = screenshot();
     ASSERT_EQ(first.size(), QSize(1920, 1080));
 
-    // The scene covers the screen: no black band along any edge or across it.
-    int black = 0;
-    for (int y = 20; y < 1080; y += 20)
-        for (int x = 0; x < 1920; x += 20) black += (first.pixel(x, y) & 0xffffff) == 0;
-    EXPECT_LT(black, 96 * 53 / 20);
+    // One of the ten scenes, stretched to the screen, fills it: apart from
+    // flakes and the clock box, the screen shows its pixels.
+    int best_match = 0;
+    for (const char* path : pictures::scene_paths) {
+        platform::Surface scene(1920, 1080);
+        platform::paint_stretched(scene, QImage(QString::fromLatin1(path)), 1920, 1080);
+        int same = 0;
+        for (int y = 0; y < 1080; y += 8)
+            for (int x = 0; x < 1920; x += 8)
+                same += (first.pixel(x, y) & 0xffffff) == (scene.image().pixel(x, y) & 0xffffff);
+        best_match = std::max(best_match, same);
+    }
+    EXPECT_GT(best_match, 240 * 135 * 95 / 100);
 
     // Flakes moved between the two pictures, outside the clock box.
     int changed = 0;
