@@ -1,8 +1,9 @@
 // ascreen, the visible drawing surface of the show: a widget that shows the
 // presenter's image, repaints only the areas it is told have changed, and
-// reports mouse movement and character keys over it. Where the X server can
-// read the image from shared memory, the widget's own window receives the
-// changed rectangles straight from it, bypassing the toolkit's painting.
+// reports mouse movement and character keys over it. On a screen with 32-bit
+// RGB pixels the widget's own window receives the changed rectangles straight
+// from the image (read from shared memory where the X server allows it),
+// bypassing the toolkit's painting; elsewhere the toolkit paints them.
 #pragma once
 
 #include <QWidget>
