@@ -9,6 +9,7 @@
 #include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/x11_helpers.h"
 
 // Xlib after Qt: its macros clash with Qt's names.
 #include <X11/Xlib.h>
@@ -37,21 +38,6 @@ unsigned long focus_window(const std::string& title) {
 }
 
 // What a window manager sends when the user clicks the close box.
-void click_close_box(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
-}
-
 std::string stored(std::string_view key) {
     return platform::get_setting(settings_app_name, settings_section, key, "<missing>");
 }
@@ -81,7 +67,7 @@ TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     command_output("xdotool key Right Tab Tab Left");  // scene time 8, caption pause 8
     pump_for(300);
     EXPECT_EQ(stored("cycle_speed_value"), "<missing>");
-    click_close_box(options);
+    test::send_close_request(options);
     ASSERT_TRUE(wait_for_no_window("Screen Saver Options", kTimeout));
     EXPECT_EQ(stored("cycle_speed_value"), "8");
     EXPECT_EQ(stored("scroller_delay"), "8");

@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "saver/pictures/picture_names.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/x11_helpers.h"
 #include "tests/support/temp_home.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
@@ -26,18 +27,6 @@ namespace corvala {
 namespace {
 
 const std::string scene_title = "screen saver running";
-
-QImage screenshot() {
-    Display* d = platform::x11_display();
-    const int screen = DefaultScreen(d);
-    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen),
-                              DisplayHeight(d, screen), AllPlanes, ZPixmap);
-    const QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), image->width,
-                               image->height, image->bytes_per_line, QImage::Format_RGB32)
-                            .copy();
-    XDestroyImage(image);
-    return copy;
-}
 
 // True when the pointer's current cursor has a pixel that is not transparent.
 bool cursor_visible() {
@@ -106,9 +95,9 @@ class ShowProcess : public testing::Test {
 TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
     set("object_frequency", "20");
     start();
-    const QImage first = screenshot();
+    const QImage first = test::root_screenshot();
     platform::wait_ms(400);
-    const QImage second = screenshot();
+    const QImage second = test::root_screenshot();
     ASSERT_EQ(first.size(), QSize(1920, 1080));
 
     // One of the ten scenes, stretched to the screen, fills it: apart from

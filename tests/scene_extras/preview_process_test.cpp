@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "saver/pictures/picture_names.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/x11_helpers.h"
 #include "tests/support/temp_home.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
@@ -105,15 +106,7 @@ TEST_F(PreviewProcess, CloseRequestToThePictureTakesItBackAndEnds) {
     test::RunningProgram preview(test::saver_program(), {"/P", host_id()});
     const Window box = mapped_child();
     ASSERT_NE(box, 0u);
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = box;
-    close.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, box, False, NoEventMask, &close);
-    XSync(display_, False);
+    test::send_close_request(box);
     ASSERT_TRUE(preview.wait_for_exit(5000));
     EXPECT_EQ(preview.exit_status(), 0);
     Window root = 0, parent = 0, *children = nullptr;

@@ -15,6 +15,7 @@
 #include "saver/startup/password_scrambler.h"
 #include "saver/startup/shared_state.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/x11_helpers.h"
 #include "tests/support/temp_home.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
@@ -27,18 +28,6 @@ namespace corvala {
 namespace {
 
 const std::string kPrompt = "Screen Saver Password";
-
-QImage screenshot() {
-    Display* d = platform::x11_display();
-    const int screen = DefaultScreen(d);
-    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen),
-                              DisplayHeight(d, screen), AllPlanes, ZPixmap);
-    const QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), image->width,
-                               image->height, image->bytes_per_line, QImage::Format_RGB32)
-                            .copy();
-    XDestroyImage(image);
-    return copy;
-}
 
 void xdotool(const std::string& arguments) {
     test::command_output("xdotool " + arguments);
@@ -88,9 +77,9 @@ TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
     auto show = start_show();
     xdotool("key a");
     ASSERT_TRUE(test::wait_for_window(kPrompt, 5000));
-    const QImage before = screenshot();
+    const QImage before = test::root_screenshot();
     platform::wait_ms(300);
-    EXPECT_NE(screenshot(), before) << "the flakes keep falling behind the prompt";
+    EXPECT_NE(test::root_screenshot(), before) << "the flakes keep falling behind the prompt";
 
     xdotool("type --delay 20 wrong");
     xdotool("key Return");
@@ -137,7 +126,7 @@ TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {
     EXPECT_EQ(file.size(), QSize(1920, 1080));
     EXPECT_EQ(file.depth() == 24 || file.format() == QImage::Format_RGB32, true);
     platform::wait_ms(200);
-    EXPECT_EQ(screenshot(), file.convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(test::root_screenshot(), file.convertToFormat(QImage::Format_RGB32))
         << "the root window shows the bitmap";
 }
 

@@ -1,0 +1,35 @@
+// Screen reads and close requests through the platform's X connection.
+#include "tests/support/x11_helpers.h"
+
+// Xlib after Qt: its macros clash with Qt's headers.
+#include "platform/x11_display.h"
+#include <X11/Xutil.h>
+
+namespace corvala::test {
+
+QImage root_screenshot() {
+    Display* d = platform::x11_display();
+    const int screen = DefaultScreen(d);
+    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen),
+                              DisplayHeight(d, screen), AllPlanes, ZPixmap);
+    const QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), image->width,
+                               image->height, image->bytes_per_line, QImage::Format_RGB32)
+                            .copy();
+    XDestroyImage(image);
+    return copy;
+}
+
+void send_close_request(unsigned long window) {
+    Display* d = platform::x11_display();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XSync(d, False);
+}
+
+}  // namespace corvala::test

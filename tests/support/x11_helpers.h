@@ -1,0 +1,15 @@
+// What window tests ask of the X server directly: the picture on the screen
+// and the window manager's close request.
+#pragma once
+
+#include <QImage>
+
+namespace corvala::test {
+
+// The whole screen as the X server shows it.
+QImage root_screenshot();
+
+// Sends WM_DELETE_WINDOW to the window, as a window manager's close box does.
+void send_close_request(unsigned long window);
+
+}  // namespace corvala::test
