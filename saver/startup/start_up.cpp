@@ -41,13 +41,6 @@ bool no_window_titled(std::string_view title) {
     return !platform::top_level_window_titled(title);
 }
 
-void mode_not_available(std::string_view mode) {
-    std::fprintf(stderr, "corvala-screensaver: the %.*s mode is not available yet\n",
-                 static_cast<int>(mode.size()), mode.data());
-    std::fflush(nullptr);
-    std::_Exit(1);
-}
-
 int run_main(std::string_view arguments) {
     SharedState& s = shared();
     s.app_path = with_trailing_separator(QCoreApplication::applicationDirPath().toStdString());
