@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-cmake --install build
-exec "$(cmake -L -N build | sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p')/bin/corvala-screensaver" "$@"
+cmake --install build --prefix "$HOME/.local"
+exec "$HOME/.local/bin/corvala-screensaver" "$@"
