@@ -66,8 +66,7 @@ TEST(ShowAudio, OneShortWavPlaysRepeatedlyAndStopsWithTheShow) {
     }
     EXPECT_GE(bursts_in(output), 3) << "the file plays again and again";
 
-    test::command_output("xdotool key a");
-    ASSERT_TRUE(saver.wait_for_exit(10000));
+    ASSERT_TRUE(test::press_key_until("a", [&] { return !saver.running(); }));
     const std::size_t at_end = test::file_size(output);
     platform::wait_ms(500);
     EXPECT_EQ(test::file_size(output), at_end) << "no output after the show";

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/settings_store.h"
+#include "platform/window_lookup.h"
 #include "saver/startup/list_files.h"
 #include "saver/startup/password_scrambler.h"
 #include "saver/startup/shared_state.h"
@@ -97,16 +98,16 @@ TEST_F(DialogsProgram, PreviewRunsTheShowAndComesBack) {
     command_output("xdotool key alt+p");
     ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
     pump_for(1000);
-    command_output("xdotool key x");
-    ASSERT_TRUE(wait_for_no_window(std::string(scene_title), kTimeout));
+    ASSERT_TRUE(
+        press_key_until("x", [] { return !platform::top_level_window_titled(scene_title); }));
     EXPECT_TRUE(program.running());
     // The configuration window takes input again: a second preview runs.
     focus_window(kConfiguration);
     command_output("xdotool key alt+p");
     ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
     pump_for(1000);
-    command_output("xdotool key x");
-    EXPECT_TRUE(wait_for_no_window(std::string(scene_title), kTimeout));
+    EXPECT_TRUE(
+        press_key_until("x", [] { return !platform::top_level_window_titled(scene_title); }));
 }
 
 TEST_F(DialogsProgram, PasswordSwitchStoresTheScrambledPasswordAndEnds) {

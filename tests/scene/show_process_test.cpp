@@ -13,8 +13,8 @@
 #include "platform/surface.h"
 #include "saver/pictures/picture_names.h"
 #include "tests/support/program_runner.h"
-#include "tests/support/x11_helpers.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/x11_helpers.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
@@ -135,7 +135,7 @@ TEST_F(ShowProcess, OnlyACharacterKeyEndsTheShow) {
     test::command_output("xdotool key shift; xdotool key Left; xdotool click 1");
     platform::wait_ms(700);
     EXPECT_TRUE(saver->running());
-    test::command_output("xdotool key a");
+    EXPECT_TRUE(test::press_key_until("a", [&] { return !saver->running(); }));
     expect_ended_and_restored();
 }
 

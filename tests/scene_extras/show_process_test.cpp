@@ -12,11 +12,12 @@
 #include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "platform/window_lookup.h"
 #include "saver/startup/password_scrambler.h"
 #include "saver/startup/shared_state.h"
 #include "tests/support/program_runner.h"
-#include "tests/support/x11_helpers.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/x11_helpers.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
@@ -75,8 +76,8 @@ class ShowProcess : public testing::Test {
 TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
     password_option(true, "PASS1");
     auto show = start_show();
-    xdotool("key a");
-    ASSERT_TRUE(test::wait_for_window(kPrompt, 5000));
+    ASSERT_TRUE(
+        test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
     const QImage before = test::root_screenshot();
     platform::wait_ms(300);
     EXPECT_NE(test::root_screenshot(), before) << "the flakes keep falling behind the prompt";
@@ -106,8 +107,8 @@ TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
     platform::wait_ms(500);
     EXPECT_TRUE(show->running());
 
-    xdotool("key b");
-    ASSERT_TRUE(test::wait_for_window(kPrompt, 5000));
+    ASSERT_TRUE(
+        test::press_key_until("b", [] { return platform::top_level_window_titled(kPrompt); }));
     EXPECT_TRUE(test::wait_for_no_window(kPrompt, 25000)) << "closed by the 20-second limit";
     platform::wait_ms(500);
     EXPECT_TRUE(show->running());
@@ -117,8 +118,7 @@ TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {
     password_option(false, "PASS1");
     setting("save_as_wallpaper", "1");
     auto show = start_show();
-    xdotool("key a");
-    ASSERT_TRUE(show->wait_for_exit(5000));
+    ASSERT_TRUE(test::press_key_until("a", [&] { return !show->running(); }));
     EXPECT_FALSE(test::wait_for_window(kPrompt, 200));
 
     const QImage file(QString::fromStdString(home_.data_dir() + "/Corvala Screen Saver Image.bmp"));

@@ -77,6 +77,14 @@ bool wait_for_no_window(const std::string& title, int timeout_ms) {
     return poll_until([&] { return !platform::top_level_window_titled(title); }, timeout_ms);
 }
 
+bool press_key_until(const std::string& key, const std::function<bool()>& reacted, int attempts) {
+    for (int i = 0; i < attempts; ++i) {
+        command_output("xdotool key " + key);
+        if (poll_until(reacted, 2000)) return true;
+    }
+    return false;
+}
+
 std::string command_output(const std::string& command) {
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {

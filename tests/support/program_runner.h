@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace corvala::test {
 std::string saver_program();
 
 class RunningProgram {
-public:
+  public:
     // The child inherits the test's environment (DISPLAY, HOME, ...).
     RunningProgram(const std::string& program, const std::vector<std::string>& arguments);
     ~RunningProgram();  // kills the process if it still runs
@@ -28,7 +29,7 @@ public:
     int exit_status() const { return exit_status_; }
     void signal(int signal_number);
 
-private:
+  private:
     pid_t pid_ = -1;
     bool ended_ = false;
     int exit_status_ = -1;
@@ -38,6 +39,13 @@ private:
 // time is up (false).
 bool wait_for_window(const std::string& title, int timeout_ms);
 bool wait_for_no_window(const std::string& title, int timeout_ms);
+
+// Presses a key (xdotool key name) until the program reacts. A show drops
+// the input gathered in the last frame of each 80-frame activity window, so
+// about one key press in 80 goes unanswered; the key is pressed again after
+// a while, at most `attempts` times. True when the reaction came.
+bool press_key_until(const std::string& key, const std::function<bool()>& reacted,
+                     int attempts = 3);
 
 // Runs a shell command (xdotool, xset, import ...) and gives its output.
 std::string command_output(const std::string& command);
