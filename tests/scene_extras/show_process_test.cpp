@@ -100,8 +100,14 @@ TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
     std::string moves;
     for (int i = 0; i < 30; ++i)
         moves += " mousemove " + std::to_string(200 + 10 * i) + " 300 sleep 0.03";
-    xdotool(moves);
-    ASSERT_TRUE(test::wait_for_window(kPrompt, 5000));
+    // The activity count returns to 0 every 80 frames; a burst split by that
+    // moment is moved again.
+    bool opened = false;
+    for (int burst = 0; burst < 3 && !opened; ++burst) {
+        xdotool(moves);
+        opened = test::wait_for_window(kPrompt, 2000);
+    }
+    ASSERT_TRUE(opened);
     click_in_prompt(216, 53);  // Cancel
     EXPECT_TRUE(test::wait_for_no_window(kPrompt, 5000));
     platform::wait_ms(500);
