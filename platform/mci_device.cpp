@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
+#include <mutex>
 #include <optional>
 
 #include "platform/audio_output.h"
@@ -56,6 +57,15 @@ std::optional<std::string> standard_midi_file(std::string bytes) {
 
 bool is_wave_file(std::string_view bytes) {
     return has_tag(bytes, 0, "RIFF") && has_tag(bytes, 8, "WAVE");
+}
+
+// The mixer's MIDI loader is not safe to run twice at once: two devices
+// preparing together crashed in the synthesizer's set-up.
+Mix_Music* load_midi(const char* data, std::size_t size) {
+    static std::mutex loading;
+    const std::lock_guard<std::mutex> one_at_a_time(loading);
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    return Mix_LoadMUSType_RW(source, MUS_MID, 1);
 }
 
 }  // namespace
@@ -125,11 +135,8 @@ void MciDevice::open() {
         std::optional<std::string> midi = standard_midi_file(std::move(*bytes));
         if (!midi) return;
         media->bytes = std::move(*midi);
-        media->preparing = std::async(
-            std::launch::async, [data = media->bytes.data(), size = media->bytes.size()] {
-                SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
-                return Mix_LoadMUSType_RW(source, MUS_MID, 1);
-            });
+        media->preparing = std::async(std::launch::async, load_midi, media->bytes.data(),
+                                      media->bytes.size());
     } else if (device_type_ == wave_audio) {
         if (!is_wave_file(*bytes)) return;
         SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
