@@ -14,6 +14,7 @@
 #include "catalogue/web_address.h"
 #include "catalogue/wrapping_button.h"
 #include "platform/clock.h"
+#include "platform/form_font.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -51,13 +52,7 @@ const platform::MessageRequest kBrowserError{
     "Error Launching Your Default Browser!\r\r"
     "Please make sure you have a DEFAULT browser selected and try again."};
 
-QFont form_font(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
+QFont form_font(bool bold) { return platform::ms_sans_serif(8.25, bold); }
 
 QLabel* make_label(const char* caption, bool bold, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/form_font.h"
 #include "saver/startup/shared_state.h"
 
 namespace corvala {
@@ -15,17 +16,7 @@ platform::TwipsScale form_scale() {
             static_cast<double>(shared().twips_per_pixel_y)};
 }
 
-QFont dialog_font(bool bold, double points) {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
-        return true;
-    }();
-    (void)substituted;
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+QFont dialog_font(bool bold, double points) { return platform::ms_sans_serif(points, bold); }
 
 QIcon icon_from(const pictures::IconPaths& paths) {
     QIcon icon;

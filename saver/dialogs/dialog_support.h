@@ -19,8 +19,7 @@ namespace corvala {
 // The screen's twips per pixel as the start-up recorded them.
 platform::TwipsScale form_scale();
 
-// The default dialog font, MS Sans Serif 8.25 pt, or the metric-compatible
-// sans serif where that font is missing.
+// The default dialog font, MS Sans Serif 8.25 pt as the forms have it.
 QFont dialog_font(bool bold = false, double points = 8.25);
 
 // Both sizes of an icon in one QIcon.

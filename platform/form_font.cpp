@@ -1,0 +1,21 @@
+// The font substitution is made once per process, on first use.
+#include "platform/form_font.h"
+
+namespace corvala::platform {
+
+QFont ms_sans_serif(double points, bool bold) {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"),
+            QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace corvala::platform
