@@ -153,6 +153,9 @@ QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_na
 QCheckBox* FrmOptions::add_check(const char* name, const QString& caption) {
     auto* check = new QCheckBox(caption, this);
     check->setObjectName(name);
+    // The gap between box and caption of the Windows control, so the captions
+    // fit the widths the layout gives them.
+    check->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
     return check;
 }
 
