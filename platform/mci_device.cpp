@@ -189,4 +189,14 @@ void MciDevice::close() {
     started_ = false;
 }
 
+void open_file(MciControl& control, std::string_view device_type, std::string_view path) {
+    control.set_command("Close");
+    control.set_notify(true);
+    control.set_wait(false);
+    control.set_shareable(false);
+    control.set_device_type(device_type);
+    control.set_file_name(path);
+    control.set_command("Open");
+}
+
 }  // namespace corvala::platform

@@ -34,6 +34,11 @@ class MciControl {
     virtual std::int32_t mode() const = 0;
 };
 
+// Closes whatever the control had open, sets the three flags every opening
+// needs (notify, no wait, not shareable) and opens the file; "Play" is the
+// caller's next step.
+void open_file(MciControl& control, std::string_view device_type, std::string_view path);
+
 class MciDevice : public QObject, public MciControl {
     Q_OBJECT
   public:

@@ -209,13 +209,7 @@ void FrmAudio::List2_DblClick() {
 }
 
 void FrmAudio::play_audio(const std::string& path) {
-    MMControl1.set_command("Close");
-    MMControl1.set_notify(true);
-    MMControl1.set_wait(false);
-    MMControl1.set_shareable(false);
-    MMControl1.set_device_type(audio_device_type_for(path));
-    MMControl1.set_file_name(path);
-    MMControl1.set_command("Open");
+    platform::open_file(MMControl1, audio_device_type_for(path), path);
     MMControl1.set_command("Play");
 }
 

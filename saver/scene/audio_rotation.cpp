@@ -19,13 +19,7 @@ double audio_on_value() { return leading_number(shared().settings.audio_on); }
 // Steps of a launch, in the order the device expects them.
 void open_and_play(platform::MciControl& device, std::string_view type, const std::string& path,
                    std::int32_t& playing_flag) {
-    device.set_command("Close");
-    device.set_notify(true);
-    device.set_wait(false);
-    device.set_shareable(false);
-    device.set_device_type(type);
-    device.set_file_name(path);
-    device.set_command("Open");
+    platform::open_file(device, type, path);
     playing_flag = 1;
     device.set_command("Play");
 }

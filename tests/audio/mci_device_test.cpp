@@ -34,13 +34,7 @@ bool wait_for(const std::function<bool()>& done, int timeout_ms) {
 }
 
 void open_and_play(MciDevice& device, std::string_view type, const std::string& path) {
-    device.set_command("Close");
-    device.set_notify(true);
-    device.set_wait(false);
-    device.set_shareable(false);
-    device.set_device_type(type);
-    device.set_file_name(path);
-    device.set_command("Open");
+    open_file(device, type, path);
     device.set_command("Play");
 }
 
