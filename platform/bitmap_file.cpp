@@ -15,7 +15,8 @@ bool write_bitmap_file(const QImage& picture, const std::string& path) {
     buffer.open(QIODevice::WriteOnly);
     if (!picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return false;
     return write_file_atomically(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+               path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        .ok();
 }
 
 }  // namespace corvala::platform

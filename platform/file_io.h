@@ -1,19 +1,52 @@
 // Whole-file reads and atomic whole-file writes: a file is read or written
 // completely within one call, and a crash mid-write never leaves it torn.
+// A write holds an advisory lock on a lock file beside its target ("<name>.lock")
+// for its whole length, goes through one temporary file beside the target
+// ("<name>.new", so a leftover of a killed write is reused, never multiplied)
+// and ends in a rename. A symbolic link is written through to its target, an
+// existing file keeps its permission bits, and a path that is not a regular
+// file is refused at once.
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace corvala::platform {
 
-// The file's bytes, or nullopt when it cannot be opened or read.
+// What became of a write: success, or the file and why it failed.
+struct FileResult {
+    std::string path;
+    std::string reason;  // empty on success
+
+    bool ok() const { return reason.empty(); }
+};
+
+struct FileContent {
+    std::optional<std::string> bytes;  // nullopt when missing or unreadable
+    std::string reason;                // why an existing file could not be read
+};
+
+// The file's bytes; a missing file gives no bytes and no reason. A FIFO, a
+// device or a folder is refused without being opened.
+FileContent read_file(const std::string& path);
+
+// The file's bytes, or nullopt when it is missing or cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
 
-// Writes the bytes to a new file beside the target and renames it over the
-// target. False, and the old file untouched, when any step fails.
-bool write_file_atomically(const std::string& path, std::string_view bytes);
+// Replaces the file with the bytes; the old file stays whole on failure. A
+// new file gets new_file_mode.
+FileResult write_file_atomically(const std::string& path, std::string_view bytes,
+                                 mode_t new_file_mode = 0644);
+
+// A read-change-write under one lock: `change` gets the current bytes
+// (nullopt for a file that does not exist yet) and gives the new ones. An
+// existing file that cannot be read is never replaced.
+using FileChange = std::function<std::string(const std::optional<std::string>&)>;
+FileResult update_file(const std::string& path, mode_t new_file_mode, const FileChange& change);
 
 // Size in bytes of a regular file; nullopt for a folder, a missing file or
 // anything that cannot be asked.

@@ -5,12 +5,19 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/text_codec.h"
+#include "platform/stored_text.h"
 
 namespace corvala::platform {
 namespace {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
+constexpr std::string_view kOldHeader = "REGEDIT4";
+
+std::string lower_case(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
 
 bool same_text_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -45,13 +52,15 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
     return s;
 }
+
 
 bool parse_value(std::string_view data, RegValue& value) {
     if (data.size() >= 2 && data.front() == '"') {
@@ -75,6 +84,14 @@ bool parse_value(std::string_view data, RegValue& value) {
     return true;
 }
 
+// `"name" = value`, blanks allowed around the "="; false for any other line.
+bool parse_entry(std::string_view line, std::string& name, RegValue& value) {
+    std::size_t pos = 0;
+    if (line.front() != '"' || !read_quoted(line, pos, name)) return false;
+    const auto rest = trimmed(line.substr(pos));
+    return !rest.empty() && rest.front() == '=' && parse_value(trimmed(rest.substr(1)), value);
+}
+
 std::string hex8(std::uint32_t v) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string out(8, '0');
@@ -85,30 +102,27 @@ std::string hex8(std::uint32_t v) {
 }  // namespace
 
 RegistryHive RegistryHive::parse(std::string_view file_bytes) {
-    const std::string text = cp1252_to_utf8(file_bytes);
+    const std::string text = decode_stored_text(file_bytes);
     RegistryHive hive;
     Key* current = nullptr;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        std::size_t end = start;
+        while (end < text.size() && !is_line_end(text[end])) ++end;
         const std::string_view line = trimmed(std::string_view(text).substr(start, end - start));
         start = end + 1;
-        if (line.empty() || line == kHeader) continue;
+        if (line.empty() || line == kHeader || line == kOldHeader) continue;
         if (line.front() == '[' && line.back() == ']') {
-            const auto path = line.substr(1, line.size() - 2);
-            current = hive.key_named(path);
-            if (!current) current = &hive.keys_.emplace_back(Key{std::string(path), {}});
+            current = &hive.key_or_new(trimmed(line.substr(1, line.size() - 2)));
             continue;
         }
-        if (!current) continue;
-        std::size_t pos = 0;
+        if (!current) {
+            hive.preamble_.emplace_back(line);
+            continue;
+        }
         std::string name;
         RegValue value;
-        const bool named = line.front() == '"' && read_quoted(line, pos, name);
-        const bool parsed = named && pos < line.size() && line[pos] == '=' &&
-                            parse_value(line.substr(pos + 1), value);
-        if (parsed) {
+        if (parse_entry(line, name, value)) {
             current->entries.push_back(Entry{std::move(name), std::move(value), {}});
         } else {
             current->entries.push_back(Entry{{}, {}, std::string(line)});
@@ -119,6 +133,7 @@ RegistryHive RegistryHive::parse(std::string_view file_bytes) {
 
 std::string RegistryHive::serialize() const {
     std::string out = std::string(kHeader) + "\r\n";
+    for (const std::string& line : preamble_) out += line + "\r\n";
     for (const Key& key : keys_) {
         out += "\r\n[" + key.path + "]\r\n";
         for (const Entry& e : key.entries) {
@@ -135,14 +150,18 @@ std::string RegistryHive::serialize() const {
             out += "\r\n";
         }
     }
-    return utf8_to_cp1252(out);
+    return out;
 }
 
 RegistryHive::Key* RegistryHive::key_named(std::string_view path) {
-    for (Key& key : keys_) {
-        if (same_text_ignoring_case(key.path, path)) return &key;
-    }
-    return nullptr;
+    const auto found = key_index_.find(lower_case(path));
+    return found == key_index_.end() ? nullptr : &keys_[found->second];
+}
+
+RegistryHive::Key& RegistryHive::key_or_new(std::string_view path) {
+    const auto [found, added] = key_index_.emplace(lower_case(path), keys_.size());
+    if (added) keys_.push_back(Key{std::string(path), {}});
+    return keys_[found->second];
 }
 
 const RegistryHive::Key* RegistryHive::key_named(std::string_view path) const {
@@ -161,8 +180,7 @@ const RegValue* RegistryHive::find(std::string_view key_path, std::string_view n
 }
 
 void RegistryHive::set(std::string_view key_path, std::string_view name, RegValue value) {
-    Key* key = key_named(key_path);
-    if (!key) key = &keys_.emplace_back(Key{std::string(key_path), {}});
+    Key* key = &key_or_new(key_path);
     for (Entry& e : key->entries) {
         if (e.raw.empty() && same_text_ignoring_case(e.name, name)) {
             e.value = std::move(value);

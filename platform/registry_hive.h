@@ -2,14 +2,16 @@
 //   [HKEY_CURRENT_USER\Software\Tarnix Corvala Screen Saver\Config]
 //   "frame_rate"="35"
 //   "ScreenSaveUsePassword"=dword:00000001
-// Files are Windows-1252; names and texts are UTF-8 in memory. Lines that do
-// not parse, and value types other than strings and dwords, are kept as they
-// stand so a write never loses what another tool stored.
+// Files are read as stored text (UTF-8, older Windows-1252 lines, UTF-16) and
+// written as UTF-8. Lines that do not parse, comments, and value types other
+// than strings and dwords are kept as they stand so a write never loses what
+// another tool or a person stored. Parsing is linear in the file's size.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvala::platform {
@@ -46,8 +48,11 @@ private:
     };
     Key* key_named(std::string_view path);
     const Key* key_named(std::string_view path) const;
+    Key& key_or_new(std::string_view path);
 
+    std::vector<std::string> preamble_;  // lines before the first key, kept verbatim
     std::vector<Key> keys_;
+    std::unordered_map<std::string, std::size_t> key_index_;  // lower-cased path -> keys_
 };
 
 }  // namespace corvala::platform

@@ -1,5 +1,6 @@
-// Stored text is single-byte Windows text (Windows-1252) on disk and UTF-8 in
-// memory. These two functions are the only place where the two meet.
+// Windows-1252 and UTF-8: the single-byte form of the password and of the
+// registry's byte values, and the reading of lines that earlier versions
+// wrote in Windows-1252 (see stored_text.h).
 #pragma once
 
 #include <string>

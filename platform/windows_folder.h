@@ -7,7 +7,9 @@
 namespace corvala::platform {
 
 // $XDG_DATA_HOME/corvala-screensaver (default ~/.local/share/...), created
-// when missing; without a trailing separator. Empty when it cannot be made.
+// when missing; without a trailing separator. When it cannot be made it is
+// still given, so a write into it fails and names it; it is never replaced
+// by another folder. Empty only when the user's data folder is unknown.
 std::string windows_directory();
 
 }  // namespace corvala::platform

@@ -18,6 +18,7 @@
 #include "saver/scene/audio_rotation.h"
 #include "saver/startup/list_files.h"
 #include "saver/startup/shared_state.h"
+#include "saver/startup/write_failure.h"
 
 namespace corvala {
 namespace {
@@ -191,9 +192,15 @@ void FrmAudio::Command5_Click() {
 
 void FrmAudio::Command3_Click() {
     std::vector<std::string>& list = shared().audio_list;
+    const std::vector<std::string> loaded = list;
     list.clear();
     for (int k = 0; k < List2->count(); ++k) list.push_back(List2->item(k)->text().toStdString());
-    save_audio_list();
+    if (const auto result = save_audio_list(); !result.ok()) {
+        // The editor stays open with the edits, so the user can retry or cancel.
+        list = loaded;
+        show_write_failure(this, result);
+        return;
+    }
     accept();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "saver/startup/list_files.h"
 #include "saver/startup/shared_state.h"
+#include "saver/startup/write_failure.h"
 
 namespace corvala {
 
@@ -93,10 +94,16 @@ void FrmCaptions::Command4_Click() {
 
 void FrmCaptions::Command1_Click() {
     std::vector<std::string>& captions = shared().captions;
+    const std::vector<std::string> loaded = captions;
     captions.clear();
     for (int k = 0; k < List1->count(); ++k)
         captions.push_back(List1->item(k)->text().toStdString());
-    save_captions();
+    if (const auto result = save_captions(); !result.ok()) {
+        // The editor stays open with the edits, so the user can retry or cancel.
+        captions = loaded;
+        show_write_failure(this, result);
+        return;
+    }
     accept();
 }
 

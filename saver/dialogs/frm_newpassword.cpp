@@ -16,6 +16,7 @@
 #include "saver/startup/os_wrappers.h"
 #include "saver/startup/password_scrambler.h"
 #include "saver/startup/shared_state.h"
+#include "saver/startup/write_failure.h"
 
 namespace corvala {
 namespace {
@@ -118,10 +119,17 @@ void FrmNewPassword::OK_Click() {
                                platform::MessageIcon::Warning, platform::MessageButtons::Ok});
         return;
     }
+    // Nothing changes in memory until the password is stored: after a failed
+    // store the dialog stays open with the entries, and "Cancel" keeps the old one.
+    const std::string scrambled = scrambled_form(*first);
+    if (const auto result =
+            platform::save_setting(settings_app_name, settings_section, "misc", scrambled);
+        !result.ok()) {
+        show_write_failure(this, result);
+        return;
+    }
     shared().password = *first;
-    scramble_password();
-    platform::save_setting(settings_app_name, settings_section, "misc",
-                           shared().settings.password_scrambled);
+    shared().settings.password_scrambled = scrambled;
     platform::pump_events();
     accept();
 }

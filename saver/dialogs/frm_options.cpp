@@ -15,6 +15,7 @@
 #include "saver/startup/number_text.h"
 #include "saver/startup/settings.h"
 #include "saver/startup/shared_state.h"
+#include "saver/startup/write_failure.h"
 
 namespace corvala {
 namespace {
@@ -196,7 +197,8 @@ void FrmOptions::update_settings() {
     s.scroller_delay = HScroll3->value();
     s.object_frequency = HScroll4->value();
     s.frame_rate = HScroll5->value() * 5;
-    save_settings();
+    // Every way out saves, so a failure is told once and the dialog still closes.
+    if (const auto result = save_settings(); !result.ok()) show_write_failure(this, result);
 }
 
 void FrmOptions::done(int result) {

@@ -1,12 +1,21 @@
-// List files on the shared tables. Files are Windows-1252 on disk.
+// List files on the shared tables.
 #include "saver/startup/list_files.h"
 
 #include "platform/field_reader.h"
 #include "platform/file_io.h"
-#include "platform/text_codec.h"
+#include "platform/stored_text.h"
 #include "saver/startup/shared_state.h"
 
 namespace corvala {
+namespace {
+
+std::optional<std::string> list_text(const std::string& path) {
+    const auto bytes = platform::read_whole_file(path);
+    if (!bytes) return std::nullopt;
+    return platform::decode_stored_text(*bytes);
+}
+
+}  // namespace
 
 std::string caption_file_path() {
     return shared().windows_dir + std::string(product_name) + " Captions.dat";
@@ -17,35 +26,35 @@ std::string audio_file_path() {
 }
 
 std::vector<std::string> read_caption_entries(const std::string& path) {
-    const auto bytes = platform::read_whole_file(path);
-    if (!bytes) return {};
-    platform::FieldReader reader(*bytes);
+    const auto text = list_text(path);
+    if (!text) return {};
+    platform::FieldReader reader(*text);
     std::vector<std::string> entries;
     while (!reader.at_end()) {
         if (entries.size() + 1 > static_cast<std::size_t>(caption_limit)) return {};
-        entries.push_back(platform::cp1252_to_utf8(*reader.next()));
+        entries.push_back(*reader.next());
     }
     return entries;
 }
 
 std::vector<std::string> read_audio_entries(const std::string& path) {
-    const auto bytes = platform::read_whole_file(path);
-    if (!bytes) return {};
-    platform::FieldReader reader(*bytes);
+    const auto text = list_text(path);
+    if (!text) return {};
+    platform::FieldReader reader(*text);
     std::vector<std::string> entries;
     while (!reader.at_end()) {
         if (entries.size() + 1 > static_cast<std::size_t>(audio_limit)) return {};
-        std::string entry = platform::cp1252_to_utf8(*reader.next());
+        std::string entry = *reader.next();
         if (file_exists(entry)) entries.push_back(std::move(entry));
     }
     return entries;
 }
 
-bool write_list_file(const std::string& path, const std::vector<std::string>& entries,
-                     std::size_t limit) {
+platform::FileResult write_list_file(const std::string& path,
+                                     const std::vector<std::string>& entries, std::size_t limit) {
     std::string bytes;
     for (std::size_t i = 0; i < entries.size() && i < limit; ++i) {
-        bytes += platform::field_line(platform::utf8_to_cp1252(entries[i]));
+        bytes += platform::field_line(entries[i]);
         bytes += "\r\n";
     }
     return platform::write_file_atomically(path, bytes);
@@ -53,11 +62,15 @@ bool write_list_file(const std::string& path, const std::vector<std::string>& en
 
 void load_captions() { shared().captions = read_caption_entries(caption_file_path()); }
 
-void save_captions() { write_list_file(caption_file_path(), shared().captions, caption_limit); }
+platform::FileResult save_captions() {
+    return write_list_file(caption_file_path(), shared().captions, caption_limit);
+}
 
 void load_audio_list() { shared().audio_list = read_audio_entries(audio_file_path()); }
 
-void save_audio_list() { write_list_file(audio_file_path(), shared().audio_list, audio_limit); }
+platform::FileResult save_audio_list() {
+    return write_list_file(audio_file_path(), shared().audio_list, audio_limit);
+}
 
 void init_audio() {
     load_audio_list();

@@ -12,21 +12,25 @@
 #include "saver/startup/list_files.h"
 #include "saver/startup/number_text.h"
 #include "saver/startup/password_scrambler.h"
+#include "saver/startup/write_failure.h"
 
 namespace corvala {
 namespace {
 
-std::string stored(std::string_view key, std::string_view default_text) {
-    return platform::get_setting(settings_app_name, settings_section, key, default_text);
+platform::FileResult store(std::string_view key, std::string_view value) {
+    return platform::save_setting(settings_app_name, settings_section, key, value);
 }
 
-void store(std::string_view key, std::string_view value) {
-    platform::save_setting(settings_app_name, settings_section, key, value);
-}
-
-void read_key(std::string_view key) {
+void read_key(const platform::SettingsSection& stored, std::string_view key) {
     const SettingKey& k = setting_key(key);
-    set_setting_from_text(shared().settings, k, stored(k.key, k.default_text));
+    set_setting_from_text(shared().settings, k, stored.get(k.key, k.default_text));
+}
+
+void report_first_run_failure(const platform::FileResult& failure) {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    show_write_failure(nullptr, failure);
 }
 
 template <typename Int>
@@ -38,9 +42,9 @@ Int whole_or_default(std::string_view text, std::string_view default_text) {
                                           std::numeric_limits<Int>::max()));
 }
 
-[[noreturn]] void end_process_now() {
+[[noreturn]] void end_process_failed() {
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -88,25 +92,28 @@ std::string missing_install_path_message() {
 
 void load_settings() {
     Settings& s = shared().settings;
-    read_key("install_path");
+    const platform::SettingsSection stored(settings_app_name, settings_section);
+    read_key(stored, "install_path");
     if (s.install_path == "empty") {
         platform::message_box(nullptr, {std::string(product_name), missing_install_path_message(),
                                         platform::MessageIcon::None, platform::MessageButtons::Ok});
-        end_process_now();
+        end_process_failed();
     }
     if (s.install_path.empty() || s.install_path.back() != '/') s.install_path += '/';
-    read_key("run_once");
+    read_key(stored, "run_once");
     first_run_setup();
-    for (std::size_t i = 2; i < setting_keys.size(); ++i) read_key(setting_keys[i].key);
+    for (std::size_t i = 2; i < setting_keys.size(); ++i) read_key(stored, setting_keys[i].key);
     unscramble_password();
 }
 
-void save_settings() {
+platform::FileResult save_settings() {
+    std::vector<std::pair<std::string, std::string>> values;
     for (const auto key : saved_option_keys) {
-        store(key, setting_text(shared().settings, setting_key(key)));
+        values.emplace_back(key, setting_text(shared().settings, setting_key(key)));
     }
     scramble_password();
-    store("misc", shared().settings.password_scrambled);
+    values.emplace_back("misc", shared().settings.password_scrambled);
+    return platform::save_settings_values(settings_app_name, settings_section, values);
 }
 
 void first_run_setup() {
@@ -114,13 +121,20 @@ void first_run_setup() {
     if (s.run_once == 1) return;
     std::vector<std::string> tunes;
     for (const auto name : build::default_tunes) tunes.push_back(s.install_path + std::string(name));
-    write_list_file(audio_file_path(), tunes, audio_limit);
-    write_list_file(caption_file_path(),
-                    {"Welcome To Corvala Screen Saver!",
-                     "You can adjust the frame rate and how often to have it snow."},
-                    caption_limit);
+    auto result = store("run_once", std::to_string(s.run_once));
+    if (result.ok()) result = write_list_file(audio_file_path(), tunes, audio_limit);
+    if (result.ok()) {
+        result = write_list_file(caption_file_path(),
+                                 {"Welcome To Corvala Screen Saver!",
+                                  "You can adjust the frame rate and how often to have it snow."},
+                                 caption_limit);
+    }
+    if (result.ok()) result = store("run_once", "1");
+    if (!result.ok()) {
+        report_first_run_failure(result);
+        return;
+    }
     s.run_once = 1;
-    store("run_once", "1");
 }
 
 }  // namespace corvala

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/file_io.h"
 #include "saver/startup/shared_state.h"
 
 namespace corvala {
@@ -50,10 +51,15 @@ std::string setting_text(const Settings& settings, const SettingKey& key);
 // does not fit its width gives the key's default.
 void set_setting_from_text(Settings& settings, const SettingKey& key, std::string_view text);
 
-// Reads every key, runs the first-run set-up, derives the password. A missing
-// installation path shows the fatal message and ends the process.
+// Reads every key from one read of the store, runs the first-run set-up,
+// derives the password. A missing installation path shows the fatal message
+// and ends the process with a failure status.
 void load_settings();
-void save_settings();
+// Writes the nine option keys and "misc" in one change of the store.
+platform::FileResult save_settings();
+// Writes the default lists and then stores "run_once" only once the store
+// has proved writable, so a store that cannot be written never lets every
+// start replace the user's lists; a failure is shown once per process.
 void first_run_setup();
 
 // The six lines of the fatal message, joined by carriage returns.

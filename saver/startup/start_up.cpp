@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/message_box.h"
 #include "platform/screen_metrics.h"
+#include "platform/user_folders.h"
 #include "platform/window_lookup.h"
 #include "platform/windows_folder.h"
 #include "saver/startup/command_line.h"
@@ -33,6 +35,18 @@ int run_show() {
     std::_Exit(0);
 }
 
+// Without the user's own folders there is no safe place for the settings
+// and lists: a guessed shared folder could be planted by another user.
+bool user_folders_or_refusal() {
+    if (platform::user_folders_known()) return true;
+    platform::message_box(nullptr,
+                          {std::string(product_name),
+                           "Corvala Screen Saver cannot start: HOME is not set, so it has no "
+                           "folder of yours to keep its settings and lists in.",
+                           platform::MessageIcon::Critical, platform::MessageButtons::Ok});
+    return false;
+}
+
 }  // namespace
 
 std::string get_windows_dir() { return with_trailing_separator(platform::windows_directory()); }
@@ -48,6 +62,7 @@ int run_main(std::string_view arguments) {
     s.twips_per_pixel_x = rounded_twips(platform::twips_per_pixel_x());
     s.twips_per_pixel_y = rounded_twips(platform::twips_per_pixel_y());
     const std::string mode = command_mode(arguments);
+    if (!user_folders_or_refusal()) return EXIT_FAILURE;
     s.windows_dir = get_windows_dir();
     load_settings();
 

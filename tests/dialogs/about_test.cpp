@@ -18,7 +18,7 @@ constexpr const char* kPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr const char* kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 void set_machine_value(const char* key, const char* name, platform::RegValue value) {
-    ASSERT_TRUE(set_registry_value(platform::Hive::LocalMachine, key, name, std::move(value)));
+    ASSERT_TRUE(set_registry_value(platform::Hive::LocalMachine, key, name, std::move(value)).ok());
 }
 
 platform::RegValue raw(const std::string& data) {

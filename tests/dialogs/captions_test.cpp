@@ -88,7 +88,7 @@ TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
 TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
     std::vector<std::string> hundred;
     for (int i = 1; i <= 100; ++i) hundred.push_back("Caption " + std::to_string(i));
-    ASSERT_TRUE(write_list_file(caption_file_path(), hundred, 100));
+    ASSERT_TRUE(write_list_file(caption_file_path(), hundred, 100).ok());
     FrmCaptions dialog(nullptr);
     ASSERT_EQ(list_of(dialog), hundred);
 

@@ -60,9 +60,10 @@ TEST(RegistryHive, SurvivesBinaryAndTruncatedInput) {
 TEST(SettingsStore, RoundTripsWindowsTextAndKeepsOtherValues) {
     test::TempHome home;
     ASSERT_TRUE(set_registry_value(Hive::CurrentUser, "Control Panel\\Desktop",
-                                   "ScreenSaveUsePassword", RegValue::number(1)));
+                                   "ScreenSaveUsePassword", RegValue::number(1))
+                    .ok());
     EXPECT_EQ(get_setting("App", "Config", "missing", "dflt"), "dflt");
-    ASSERT_TRUE(save_setting("App", "Config", "text", "Caf\xc3\xa9 \xe2\x82\xac 5"));
+    ASSERT_TRUE(save_setting("App", "Config", "text", "Caf\xc3\xa9 \xe2\x82\xac 5").ok());
     EXPECT_EQ(get_setting("App", "Config", "text", ""), "Caf\xc3\xa9 \xe2\x82\xac 5");
     const auto bytes = read_whole_file(hive_file_path(Hive::CurrentUser));
     ASSERT_TRUE(bytes);
@@ -74,11 +75,11 @@ TEST(SettingsStore, RoundTripsWindowsTextAndKeepsOtherValues) {
 
 TEST(SettingsStore, AFailedWriteLeavesTheOldFile) {
     test::TempHome home;
-    ASSERT_TRUE(save_setting("App", "Config", "kept", "yes"));
+    ASSERT_TRUE(save_setting("App", "Config", "kept", "yes").ok());
     const auto folder = std::filesystem::path(hive_file_path(Hive::CurrentUser)).parent_path();
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
                                              std::filesystem::perms::owner_exec);
-    const bool written = save_setting("App", "Config", "other", "x");
+    const bool written = save_setting("App", "Config", "other", "x").ok();
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     if (::geteuid() != 0) {
         EXPECT_FALSE(written);

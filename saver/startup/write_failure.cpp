@@ -1,0 +1,18 @@
+// The failed-write message box.
+#include "saver/startup/write_failure.h"
+
+#include "platform/message_box.h"
+#include "saver/startup/shared_state.h"
+
+namespace corvala {
+
+std::string write_failure_text(const platform::FileResult& failure) {
+    return "This file could not be saved:\n" + failure.path + "\n\n" + failure.reason + ".";
+}
+
+void show_write_failure(QWidget* parent, const platform::FileResult& failure) {
+    platform::message_box(parent, {std::string(product_name), write_failure_text(failure),
+                                   platform::MessageIcon::Critical, platform::MessageButtons::Ok});
+}
+
+}  // namespace corvala
