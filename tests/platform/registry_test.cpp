@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "platform/user_folders.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala::platform {
@@ -57,7 +58,7 @@ TEST(RegistryHive, SurvivesBinaryAndTruncatedInput) {
     EXPECT_EQ(RegistryHive::parse(truncated).find("HKEY_CURRENT_USER\\K", "b"), nullptr);
 }
 
-TEST(SettingsStore, RoundTripsWindowsTextAndKeepsOtherValues) {
+TEST(SettingsStore, RoundTripsTextAndKeepsOtherValues) {
     test::TempHome home;
     ASSERT_TRUE(set_registry_value(Hive::CurrentUser, "Control Panel\\Desktop",
                                    "ScreenSaveUsePassword", RegValue::number(1))
@@ -67,7 +68,7 @@ TEST(SettingsStore, RoundTripsWindowsTextAndKeepsOtherValues) {
     EXPECT_EQ(get_setting("App", "Config", "text", ""), "Caf\xc3\xa9 \xe2\x82\xac 5");
     const auto bytes = read_whole_file(hive_file_path(Hive::CurrentUser));
     ASSERT_TRUE(bytes);
-    EXPECT_NE(bytes->find("Caf\xe9 \x80 5"), std::string::npos) << "stored as Windows-1252";
+    EXPECT_NE(bytes->find("Caf\xc3\xa9 \xe2\x82\xac 5"), std::string::npos) << "stored as UTF-8";
     EXPECT_EQ(registry_value(Hive::CurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword")
                   ->dword,
               1u);
@@ -86,6 +87,137 @@ TEST(SettingsStore, AFailedWriteLeavesTheOldFile) {
     }
     EXPECT_EQ(get_setting("App", "Config", "kept", ""), "yes");
 }
+
+}  // namespace
+}  // namespace corvala::platform
+
+namespace corvala::platform {
+namespace {
+
+struct HandEdited {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const HandEdited& c, std::ostream* os) { *os << c.name; }
+
+class HandEditedHive : public testing::TestWithParam<HandEdited> {};
+
+// What a person editing the file, or the registry editor exporting it, may
+// leave: each form holds "v"="1" under the key K.
+TEST_P(HandEditedHive, ReadsTheValue) {
+    const auto hive = RegistryHive::parse(GetParam().bytes);
+    const RegValue* value = hive.find("HKEY_CURRENT_USER\\K", "v");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text, "1");
+}
+
+std::string utf16le(std::string_view ascii) {
+    std::string out;
+    for (const char c : ascii) out += {c, '\0'};
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, HandEditedHive,
+    testing::Values(
+        HandEdited{"byte_order_mark", "\xef\xbb\xbf[HKEY_CURRENT_USER\\K]\r\n\"v\"=\"1\"\r\n"},
+        HandEdited{"cr_only", "Windows Registry Editor Version 5.00\r[HKEY_CURRENT_USER\\K]\r\"v\"=\"1\"\r"},
+        HandEdited{"lf_only", "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"v\"=\"1\""},
+        HandEdited{"blanks_around_equals", "[HKEY_CURRENT_USER\\K]\n  \"v\"  =\t\"1\"  \n"},
+        HandEdited{"blanks_around_key", "  [ HKEY_CURRENT_USER\\K\t]  \n\"v\"=\"1\"\n"},
+        HandEdited{"utf16_with_mark", "\xff\xfe" + utf16le("Windows Registry Editor Version 5.00\r\n"
+                                                           "\r\n[HKEY_CURRENT_USER\\K]\r\n\"v\"=\"1\"\r\n")},
+        HandEdited{"utf16_without_mark", utf16le("[HKEY_CURRENT_USER\\K]\r\n\"v\"=\"1\"\r\n")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegistryHive, CommentsAndUnknownKeysSurviveASave) {
+    test::TempHome home;
+    const std::string path = hive_file_path(Hive::CurrentUser);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(write_file_atomically(path,
+                                      "; settings kept by hand\n"
+                                      "[HKEY_CURRENT_USER\\Other Program]\n"
+                                      "; its own comment\n"
+                                      "\"size\"=dword:00000010\n"
+                                      "[HKEY_CURRENT_USER\\Software\\App\\Config]\n"
+                                      "\"old\"=\"Caf\xe9\"\n")
+                    .ok());
+    ASSERT_TRUE(save_setting("App", "Config", "new", "\xe6\x97\xa5").ok());
+    const std::string saved = *read_whole_file(path);
+    EXPECT_NE(saved.find("; settings kept by hand"), std::string::npos);
+    EXPECT_NE(saved.find("; its own comment"), std::string::npos);
+    EXPECT_EQ(registry_value(Hive::CurrentUser, "Other Program", "size")->dword, 16u);
+    EXPECT_EQ(get_setting("App", "Config", "old", ""), "Caf\xc3\xa9") << "Windows-1252 read as before";
+    EXPECT_EQ(get_setting("App", "Config", "new", ""), "\xe6\x97\xa5");
+}
+
+TEST(RegistryHive, ParsingIsLinearInTheNumberOfKeys) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) {
+        text += "[HKEY_CURRENT_USER\\Key " + std::to_string(i) + "]\r\n\"v\"=\"" + std::to_string(i) + "\"\r\n";
+    }
+    const auto hive = RegistryHive::parse(text);
+    EXPECT_EQ(hive.find("HKEY_CURRENT_USER\\key 99999", "V")->text, "99999");
+    EXPECT_EQ(RegistryHive::parse(hive.serialize()).find("HKEY_CURRENT_USER\\Key 0", "v")->text, "0");
+}
+
+struct Environment {
+    const char* name;
+    const char* home;
+    const char* config_home;
+    const char* data_home;
+    const char* config_dirs;
+    const char* hive;  // nullptr: unknown
+    const char* machine_hive;
+    bool known;
+};
+
+void PrintTo(const Environment& c, std::ostream* os) { *os << c.name; }
+
+class UserFolders : public testing::TestWithParam<Environment> {};
+
+TEST_P(UserFolders, FollowTheXdgRules) {
+    test::TempHome home;
+    const auto set = [](const char* name, const char* value) {
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    };
+    set("HOME", GetParam().home);
+    set("XDG_CONFIG_HOME", GetParam().config_home);
+    set("XDG_DATA_HOME", GetParam().data_home);
+    set("XDG_CONFIG_DIRS", GetParam().config_dirs);
+    EXPECT_EQ(hive_file_path(Hive::CurrentUser), GetParam().hive ? GetParam().hive : "");
+    EXPECT_EQ(hive_file_path(Hive::LocalMachine), GetParam().machine_hive);
+    EXPECT_EQ(user_folders_known(), GetParam().known);
+    if (!GetParam().hive) {
+        EXPECT_FALSE(save_setting("App", "Config", "k", "v").ok());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, UserFolders,
+    testing::Values(
+        Environment{"home_only", "/h", nullptr, nullptr, nullptr,
+                    "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+        Environment{"xdg_folders", "/h", "/c", "/d", "rel:/x:/y",
+                    "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                    "/x/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+        Environment{"relative_xdg_ignored", "/h", "c", "d", "etc",
+                    "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+        Environment{"nothing_set", nullptr, nullptr, nullptr, nullptr, nullptr,
+                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
+        Environment{"relative_home", "home", nullptr, nullptr, nullptr, nullptr,
+                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
+        Environment{"data_home_missing", nullptr, "/c", nullptr, nullptr,
+                    "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvala::platform

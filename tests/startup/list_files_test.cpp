@@ -71,8 +71,9 @@ TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
     shared().captions.clear();
     load_captions();
     EXPECT_EQ(shared().captions, captions);
-    EXPECT_NE(platform::read_whole_file(caption_file_path())->find("Caf\xe9 \x80 5"),
-              std::string::npos);
+    EXPECT_NE(platform::read_whole_file(caption_file_path())->find("Caf\xc3\xa9 \xe2\x82\xac 5"),
+              std::string::npos)
+        << "stored as UTF-8";
 }
 
 TEST_F(ListFilesTest, PlainLinesWrittenBeforeReadAsTheyAlwaysDid) {

@@ -136,7 +136,7 @@ TEST_F(SettingsTest, SixteenBitSettingOutsideItsWidthTakesTheDefault) {
     EXPECT_EQ(shared().settings.save_as_wallpaper, 0);
 }
 
-TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndEndsWithoutLists) {
+TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndFailsWithoutLists) {
     EXPECT_EXIT(
         {
             platform::set_message_box_handler([](const platform::MessageRequest& r) {
@@ -150,7 +150,7 @@ TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndEndsWithoutLists) {
             std::fputs("load_settings returned", stderr);
             std::exit(3);
         },
-        testing::ExitedWithCode(0), "fatal message shown");
+        testing::ExitedWithCode(1), "fatal message shown");
     EXPECT_FALSE(platform::regular_file_size(caption_file_path()));
     EXPECT_FALSE(platform::regular_file_size(audio_file_path()));
 }

@@ -45,7 +45,7 @@ TEST_P(MissingInstallPath, ShowsTheFatalMessageThenEnds) {
         "id=$(xdotool search --name '^Corvala Screen Saver$' | head -n 1); "
         "xdotool windowfocus --sync \"$id\" key Return");
     ASSERT_TRUE(saver.wait_for_exit(10000));
-    EXPECT_EQ(saver.exit_status(), 0);
+    EXPECT_EQ(saver.exit_status(), 1) << "a failure an idle watcher can see";
     EXPECT_FALSE(platform::regular_file_size(caption_file(home)));
     EXPECT_FALSE(platform::regular_file_size(audio_file(home)));
 }
