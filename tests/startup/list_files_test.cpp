@@ -113,3 +113,70 @@ TEST_F(ListFilesTest, AnEmptyListSavesAnEmptyFile) {
 
 }  // namespace
 }  // namespace corvala
+
+namespace corvala {
+namespace {
+
+struct RoundTrip {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+
+const auto kTexts = testing::Values(
+    RoundTrip{"cyrillic", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80"},
+    RoundTrip{"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
+    RoundTrip{"emoji", "Snow \xe2\x9d\x84\xef\xb8\x8f \xf0\x9f\x8e\x84"},
+    RoundTrip{"accented_latin", "No\xc3\xabl \xc3\xa0 la cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e \xe2\x82\xac"});
+const auto kName = [](const auto& info) { return std::string(info.param.name); };
+
+class TextRoundTrip : public ListFilesTest, public testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(TextRoundTrip, ThroughTheCaptionList) {
+    shared().captions = {GetParam().text, "plain"};
+    ASSERT_TRUE(save_captions().ok());
+    EXPECT_EQ(platform::read_whole_file(caption_file_path()), GetParam().text + "\r\nplain\r\n");
+    shared().captions.clear();
+    load_captions();
+    EXPECT_EQ(shared().captions, (std::vector<std::string>{GetParam().text, "plain"}));
+}
+
+TEST_P(TextRoundTrip, ThroughTheAudioListInAFolderOfThatName) {
+    std::filesystem::create_directories(home_.root() + "/" + GetParam().text);
+    const auto tune = file_of_size(GetParam().text + "/" + GetParam().text + ".mid", 100);
+    shared().audio_list = {tune};
+    ASSERT_TRUE(save_audio_list().ok());
+    shared().audio_list.clear();
+    load_audio_list();
+    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextRoundTrip, kTexts, kName);
+
+TEST_F(ListFilesTest, ListsWrittenInWindows1252ReadAsBefore) {
+    // Pins an earlier version's files: "Café € 5" and "C:\Musik\Über.mid".
+    platform::write_file_atomically(caption_file_path(), "Caf\xe9 \x80 5\r\nplain\r\n");
+    load_captions();
+    EXPECT_EQ(shared().captions, (std::vector<std::string>{"Caf\xc3\xa9 \xe2\x82\xac 5", "plain"}));
+    const auto tune = file_of_size("\xc3\x9c" "ber.mid", 100);
+    platform::write_file_atomically(audio_file_path(), home_.root() + "/\xdc" "ber.mid\r\n");
+    load_audio_list();
+    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
+}
+
+TEST_F(ListFilesTest, AFailedSaveNamesTheFileAndKeepsTheOldList) {
+    shared().captions = {"old"};
+    ASSERT_TRUE(save_captions().ok());
+    std::filesystem::remove(caption_file_path() + ".lock");
+    std::filesystem::create_directory(caption_file_path() + ".lock");
+    shared().captions = {"new"};
+    const auto result = save_captions();
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.path, caption_file_path());
+    load_captions();
+    EXPECT_EQ(shared().captions, (std::vector<std::string>{"old"}));
+}
+
+}  // namespace
+}  // namespace corvala

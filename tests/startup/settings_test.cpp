@@ -9,7 +9,9 @@
 #include "corvala_build_settings.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
+#include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "platform/windows_folder.h"
 #include "saver/startup/list_files.h"
 #include "saver/startup/start_up.h"
 #include "tests/support/temp_home.h"
@@ -161,6 +163,124 @@ TEST(FatalMessage, HasTheSixLinesJoinedByCarriageReturns) {
               "Please remove this program and then install it again.\r\r"
               "If the problem continues please contact Tarnix Software at:\r" +
                   std::string(build::support_email));
+}
+
+}  // namespace
+}  // namespace corvala
+
+namespace corvala {
+namespace {
+
+// Counts the failed-write messages and remembers the last one.
+class FailureMessages {
+  public:
+    FailureMessages() {
+        platform::set_message_box_handler([this](const platform::MessageRequest& r) {
+            EXPECT_EQ(r.title, "Corvala Screen Saver");
+            texts.push_back(r.text);
+            return platform::MessageResult::Ok;
+        });
+    }
+    ~FailureMessages() { platform::set_message_box_handler({}); }
+    std::vector<std::string> texts;
+};
+
+void block_writes_to(const std::string& file) {
+    std::filesystem::remove(file + ".lock");
+    std::filesystem::create_directories(file + ".lock");
+}
+
+class FirstRunFailure : public SettingsTest {};
+
+TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
+    home_.install_at("/opt/corvala/");
+    platform::write_file_atomically(caption_file_path(), "mine\r\n");
+    block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
+    FailureMessages messages;
+    load_settings();
+    load_settings();
+    EXPECT_EQ(platform::read_whole_file(caption_file_path()), "mine\r\n");
+    EXPECT_FALSE(platform::regular_file_size(audio_file_path()));
+    EXPECT_EQ(stored("run_once"), "<none>");
+    ASSERT_EQ(messages.texts.size(), 1u) << "shown once";
+    EXPECT_NE(messages.texts[0].find("HKEY_CURRENT_USER.reg"), std::string::npos);
+}
+
+TEST_F(FirstRunFailure, RunOnceWaitsUntilBothListsWereWritten) {
+    home_.install_at("/opt/corvala/");
+    std::filesystem::create_directories(caption_file_path());  // a folder where the file belongs
+    FailureMessages messages;
+    load_settings();
+    EXPECT_NE(stored("run_once"), "1");
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find(caption_file_path()), std::string::npos);
+    std::filesystem::remove(caption_file_path());
+    load_settings();
+    EXPECT_EQ(stored("run_once"), "1");
+    EXPECT_TRUE(platform::regular_file_size(caption_file_path()));
+}
+
+TEST_F(SettingsTest, AFailedSaveSaysWhichFile) {
+    home_.install_at("/opt/corvala/");
+    load_settings();
+    block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
+    shared().settings.frame_rate = 50;
+    const auto result = save_settings();
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.path, platform::hive_file_path(platform::Hive::CurrentUser));
+    EXPECT_EQ(stored("frame_rate"), "<none>");
+}
+
+TEST_F(SettingsTest, TheWindowsFolderIsNeverReplacedByAnother) {
+    const std::string blocked = home_.root() + "/not-a-folder";
+    platform::write_file_atomically(blocked, "x");
+    ::setenv("XDG_DATA_HOME", blocked.c_str(), 1);
+    EXPECT_EQ(platform::windows_directory(), blocked + "/corvala-screensaver");
+    shared().windows_dir = platform::windows_directory() + "/";
+    shared().captions = {"c"};
+    const auto result = save_captions();
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.path, blocked + "/corvala-screensaver/Corvala Screen Saver Captions.dat");
+}
+
+struct StoredText {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const StoredText& c, std::ostream* os) { *os << c.name; }
+
+class SettingsRoundTrip : public SettingsTest, public testing::WithParamInterface<StoredText> {};
+
+TEST_P(SettingsRoundTrip, KeepsEveryCharacter) {
+    home_.install_at("/home/" + GetParam().text + "/corvala");
+    load_settings();
+    EXPECT_EQ(shared().settings.install_path, "/home/" + GetParam().text + "/corvala/");
+    shared().settings.show_time = GetParam().text;
+    ASSERT_TRUE(save_settings().ok());
+    EXPECT_EQ(stored("show_time"), GetParam().text);
+    const auto file = platform::read_whole_file(platform::hive_file_path(platform::Hive::CurrentUser));
+    EXPECT_NE(file->find(GetParam().text), std::string::npos) << "stored as UTF-8";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SettingsRoundTrip,
+    testing::Values(
+        StoredText{"cyrillic", "\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0"},
+        StoredText{"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
+        StoredText{"emoji", "\xf0\x9f\x8e\x84"},
+        StoredText{"accented_latin", "Jos\xc3\xa9 M\xc3\xbcller"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, SettingsWrittenInWindows1252ReadAsBefore) {
+    const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    // Pins an earlier version's hive: install_path "C:\Programme\Größe\" in Windows-1252.
+    platform::write_file_atomically(
+        path, "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
+              "\"install_path\"=\"/opt/Gr\xf6\xdf" "e/\"\r\n\"run_once\"=\"1\"\r\n");
+    load_settings();
+    EXPECT_EQ(shared().settings.install_path, "/opt/Gr\xc3\xb6\xc3\x9f" "e/");
 }
 
 }  // namespace
