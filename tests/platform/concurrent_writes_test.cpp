@@ -1,0 +1,82 @@
+// Real processes writing the same files: two writers at once never undo each
+// other, and a writer killed at any moment leaves every file whole, old or
+// new, with at most one temporary file beside it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "platform/file_io.h"
+#include "platform/registry.h"
+#include "platform/settings_store.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala::platform {
+namespace {
+
+constexpr int kTimeout = 120000;
+
+TEST(ConcurrentWrites, TwoWritersKeepEachOthersValues) {
+    test::TempHome home;
+    test::RunningProgram first(CORVALA_SETTINGS_WRITER, {"keys", "a", "150"});
+    test::RunningProgram second(CORVALA_SETTINGS_WRITER, {"keys", "b", "150"});
+    ASSERT_TRUE(first.wait_for_exit(kTimeout));
+    ASSERT_TRUE(second.wait_for_exit(kTimeout));
+    EXPECT_EQ(first.exit_status(), 0);
+    EXPECT_EQ(second.exit_status(), 0);
+    const SettingsSection stored("App", "Config");
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_EQ(stored.get("a" + std::to_string(i), "lost"), std::to_string(i));
+        EXPECT_EQ(stored.get("b" + std::to_string(i), "lost"), std::to_string(i));
+    }
+}
+
+TEST(ConcurrentWrites, TheInstallerBesideAnotherWriterKeepsInstallPath) {
+    test::TempHome home;
+    const std::string installer_loop =
+        "for i in $(seq 100); do \"$0\" /opt/corvala$i || exit 1; done";
+    test::RunningProgram installer("/bin/sh", {"-c", installer_loop, CORVALA_REGISTER_INSTALL});
+    test::RunningProgram writer(CORVALA_SETTINGS_WRITER, {"keys", "a", "150"});
+    ASSERT_TRUE(installer.wait_for_exit(kTimeout));
+    ASSERT_TRUE(writer.wait_for_exit(kTimeout));
+    EXPECT_EQ(installer.exit_status(), 0);
+    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""),
+              "/opt/corvala100/");
+    EXPECT_EQ(get_setting("App", "Config", "a149", ""), "149");
+}
+
+bool whole(const std::optional<std::string>& text, std::size_t size) {
+    if (!text || text->size() != size) return false;
+    return text->find_first_not_of(text->front()) == std::string::npos;
+}
+
+TEST(KilledWrites, LeaveEveryFileWholeAndOneTemporaryFileAtMost) {
+    test::TempHome home;
+    const std::string hive = hive_file_path(Hive::CurrentUser);
+    const std::string list = home.root() + "/list.dat";
+    std::mt19937 random(12345);
+    for (int round = 0; round < 100; ++round) {
+        test::RunningProgram writer(CORVALA_SETTINGS_WRITER, {"alternate", list});
+        while (!regular_file_size(list) && writer.running()) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        writer.signal(SIGKILL);
+        ASSERT_TRUE(writer.wait_for_exit(kTimeout));
+        ASSERT_TRUE(whole(get_setting("App", "Config", "big", ""), 200000)) << "round " << round;
+        ASSERT_TRUE(whole(read_whole_file(list).value_or("").substr(0, 200000), 200000))
+            << "round " << round;
+    }
+    for (const auto& folder : {std::filesystem::path(hive).parent_path(),
+                               std::filesystem::path(home.root())}) {
+        int temporary = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            temporary += entry.path().extension() == ".new";
+        }
+        EXPECT_LE(temporary, 1) << folder;
+    }
+}
+
+}  // namespace
+}  // namespace corvala::platform
