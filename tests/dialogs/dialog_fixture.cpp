@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/clock.h"
 #include "platform/windows_folder.h"
@@ -51,6 +52,22 @@ bool file_appears(const std::string& path, int timeout_ms) {
         pump_for(50);
     }
     return std::filesystem::exists(path);
+}
+
+std::vector<unsigned long> windows_titled(const std::string& title) {
+    std::istringstream ids(command_output("xdotool search --name '^" + title + "$'"));
+    std::vector<unsigned long> found;
+    for (unsigned long id = 0; ids >> id;) found.push_back(id);
+    return found;
+}
+
+unsigned long focus_window(const std::string& title) {
+    EXPECT_TRUE(wait_for_window(title, 10000)) << title;
+    const auto ids = windows_titled(title);
+    if (ids.empty()) return 0;
+    command_output("xdotool windowfocus --sync " + std::to_string(ids.front()));
+    pump_for(300);
+    return ids.front();
 }
 
 }  // namespace corvala::test

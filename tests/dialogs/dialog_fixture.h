@@ -47,4 +47,10 @@ void write_marker_program(const std::string& path, const std::string& marker);
 
 bool file_appears(const std::string& path, int timeout_ms);
 
+// The X windows of other processes that bear exactly this title.
+std::vector<unsigned long> windows_titled(const std::string& title);
+
+// Waits for the window and gives it the keyboard, as a click on it would.
+unsigned long focus_window(const std::string& title);
+
 }  // namespace corvala::test

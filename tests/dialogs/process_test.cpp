@@ -1,8 +1,6 @@
 // The real program with real input: "/C" and its single instance, the
 // preview, the options dialog saving on its close box, the caption editor saving a
 // caption added by Enter, and "/A" storing a scrambled password.
-#include <sstream>
-
 #include "platform/settings_store.h"
 #include "platform/window_lookup.h"
 #include "saver/startup/list_files.h"
@@ -20,23 +18,6 @@ namespace {
 
 constexpr int kTimeout = 10000;
 const std::string kConfiguration(configuration_title);
-
-std::vector<unsigned long> windows_titled(const std::string& title) {
-    std::istringstream ids(command_output("xdotool search --name '^" + title + "$'"));
-    std::vector<unsigned long> found;
-    for (unsigned long id = 0; ids >> id;) found.push_back(id);
-    return found;
-}
-
-// Waits for the window and gives it the keyboard, as a click on it would.
-unsigned long focus_window(const std::string& title) {
-    EXPECT_TRUE(wait_for_window(title, kTimeout)) << title;
-    const auto ids = windows_titled(title);
-    if (ids.empty()) return 0;
-    command_output("xdotool windowfocus --sync " + std::to_string(ids.front()));
-    pump_for(300);
-    return ids.front();
-}
 
 // What a window manager sends when the user clicks the close box.
 std::string stored(std::string_view key) {

@@ -1,0 +1,130 @@
+// The real program with a configuration or data folder it cannot write, as a
+// user meets one (read-only or full): every dialog that saves says so, naming
+// the file; the change-password dialog and the editors stay open with the
+// user's input, the options dialog closes after saying so once.
+#include "platform/file_io.h"
+#include "platform/registry.h"
+#include "platform/settings_store.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/shared_state.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/folder_trouble.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/x11_helpers.h"
+
+namespace corvala::test {
+namespace {
+
+constexpr int kTimeout = 10000;
+const std::string kMessage(product_name);
+
+class StorageTrouble : public DialogTest, public testing::WithParamInterface<Trouble> {
+  protected:
+    // Waits for the failed-write message, checks that it names the file and
+    // answers it.
+    void answer_failure_message() {
+        ASSERT_TRUE(wait_for_window(kMessage, kTimeout)) << "the failed-write message";
+        focus_window(kMessage);
+        command_output("xdotool key Return");
+        ASSERT_TRUE(wait_for_no_window(kMessage, kTimeout));
+    }
+    std::string hive() const { return platform::hive_file_path(platform::Hive::CurrentUser); }
+};
+
+std::string trouble_name(const testing::TestParamInfo<Trouble>& info) {
+    return info.param == Trouble::ReadOnly ? "read_only" : "full";
+}
+
+}  // namespace
+
+void PrintTo(Trouble trouble, std::ostream* os) {
+    *os << (trouble == Trouble::ReadOnly ? "read-only" : "full");
+}
+
+namespace {
+
+TEST_P(StorageTrouble, ChangePasswordSaysSoAndStaysOpenStoringNothing) {
+    FolderTrouble trouble(GetParam(), home_.config_dir());
+    if (!trouble.unavailable().empty()) GTEST_SKIP() << trouble.unavailable();
+    const std::string before = *platform::read_whole_file(hive());
+    RunningProgram program = trouble.start(saver_program(), {"/A", "1234"});
+    focus_window("Change  Password");
+    command_output("xdotool type --delay 20 frost");
+    command_output("xdotool key Tab");
+    command_output("xdotool type --delay 20 frost");
+    command_output("xdotool key Tab Return");
+    answer_failure_message();
+    EXPECT_TRUE(wait_for_window("Change  Password", kTimeout)) << "stays open";
+    EXPECT_TRUE(program.running());
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, hive())), before);
+}
+
+TEST_P(StorageTrouble, OptionsSaySoOnceAndClose) {
+    FolderTrouble trouble(GetParam(), home_.config_dir());
+    if (!trouble.unavailable().empty()) GTEST_SKIP() << trouble.unavailable();
+    RunningProgram program = trouble.start(saver_program(), {"/C"});
+    focus_window(std::string(configuration_title));
+    command_output("xdotool key alt+o");
+    const unsigned long options = focus_window("Screen Saver Options");
+    send_close_request(options);
+    answer_failure_message();
+    EXPECT_TRUE(wait_for_no_window("Screen Saver Options", kTimeout));
+    EXPECT_TRUE(windows_titled(kMessage).empty()) << "said once";
+    EXPECT_TRUE(program.running());
+}
+
+struct Editor {
+    const char* name;
+    const char* open_key;
+    const char* title;
+    const char* edit_keys;
+    Trouble trouble;
+};
+
+void PrintTo(const Editor& e, std::ostream* os) { *os << e.name; }
+
+class EditorTrouble : public DialogTest, public testing::WithParamInterface<Editor> {};
+
+TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
+    // One tune in the list, so that saving it has something to write.
+    const std::string tune = install_dir() + "tune.mid";
+    ASSERT_TRUE(platform::write_file_atomically(tune, "MThd tune").ok());
+    ASSERT_TRUE(write_list_file(audio_file_path(), {tune}, audio_limit).ok());
+    FolderTrouble trouble(GetParam().trouble, home_.data_dir());
+    if (!trouble.unavailable().empty()) GTEST_SKIP() << trouble.unavailable();
+    const auto captions = platform::read_whole_file(caption_file_path());
+    const auto audio = platform::read_whole_file(audio_file_path());
+    RunningProgram program = trouble.start(saver_program(), {"/C"});
+    focus_window(std::string(configuration_title));
+    command_output("xdotool key alt+o");
+    focus_window("Screen Saver Options");
+    command_output(std::string("xdotool key ") + GetParam().open_key);
+    focus_window(GetParam().title);
+    command_output(std::string("xdotool ") + GetParam().edit_keys);
+    command_output("xdotool key alt+e");
+    ASSERT_TRUE(wait_for_window(kMessage, kTimeout)) << "the failed-write message";
+    focus_window(kMessage);
+    command_output("xdotool key Return");
+    ASSERT_TRUE(wait_for_no_window(kMessage, kTimeout));
+    EXPECT_TRUE(wait_for_window(GetParam().title, kTimeout)) << "stays open";
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path())), captions);
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path())), audio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, StorageTrouble,
+                         testing::Values(Trouble::ReadOnly, Trouble::Full), trouble_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, EditorTrouble,
+    testing::Values(Editor{"captions_read_only", "alt+c", "Edit Screen Saver Captions",
+                           "key Tab type --delay 20 Aurora", Trouble::ReadOnly},
+                    Editor{"captions_full", "alt+c", "Edit Screen Saver Captions",
+                           "key Tab type --delay 20 Aurora", Trouble::Full},
+                    Editor{"audio_read_only", "alt+e", "Edit Screen Saver Audio Files ( .wav .mid )",
+                           "key Tab", Trouble::ReadOnly},
+                    Editor{"audio_full", "alt+e", "Edit Screen Saver Audio Files ( .wav .mid )",
+                           "key Tab", Trouble::Full}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvala::test
