@@ -1,8 +1,11 @@
 // Real processes writing the same files: two writers at once never undo each
-// other, and a writer killed at any moment leaves every file whole, old or
-// new, with at most one temporary file beside it.
+// other, a writer killed at any moment leaves every file whole, old or new,
+// with at most one temporary file beside it, and the installer fails loudly
+// rather than lose the user's settings.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -76,6 +79,57 @@ TEST(KilledWrites, LeaveEveryFileWholeAndOneTemporaryFileAtMost) {
         }
         EXPECT_LE(temporary, 1) << folder;
     }
+}
+
+}  // namespace
+}  // namespace corvala::platform
+
+namespace corvala::platform {
+namespace {
+
+std::string installer_run(const std::string& prefix) {
+    return test::command_output(prefix + " '" CORVALA_REGISTER_INSTALL "' /opt/new 2>&1; echo \"status=$?\"");
+}
+
+TEST(Installer, FailsLoudlyWhenTheSettingsCannotBeWritten) {
+    test::TempHome home;
+    ASSERT_TRUE(save_setting("Tarnix Corvala Screen Saver", "Config", "install_path", "/opt/old/").ok());
+    const std::string hive = hive_file_path(Hive::CurrentUser);
+    std::filesystem::remove(hive + ".lock");
+    std::filesystem::create_directory(hive + ".lock");  // stops every write, even root's
+    const std::string output = installer_run("");
+    EXPECT_NE(output.find("status=1"), std::string::npos) << output;
+    EXPECT_NE(output.find(hive), std::string::npos) << output;
+    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""), "/opt/old/");
+}
+
+// A hive that exists but cannot be read is never replaced by one holding only
+// the new value. Root reads any file, so as root the installer runs as nobody.
+TEST(Installer, NeverReplacesAnUnreadableHive) {
+    test::TempHome home;
+    ASSERT_TRUE(save_setting("Tarnix Corvala Screen Saver", "Config", "frame_rate", "50").ok());
+    const std::string hive = hive_file_path(Hive::CurrentUser);
+    std::string prefix;
+    if (::geteuid() == 0) {
+        if (test::command_output("command -v setpriv").empty()) GTEST_SKIP() << "no setpriv to run as nobody";
+        test::command_output("chown -R 65534:65534 '" + home.root() + "' && chmod 755 '" + home.root() + "'");
+        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    }
+    ::chmod(hive.c_str(), 0);
+    const std::string output = installer_run(prefix);
+    ::chmod(hive.c_str(), 0600);
+    EXPECT_NE(output.find("status=1"), std::string::npos) << output;
+    EXPECT_NE(output.find("cannot be read"), std::string::npos) << output;
+    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "frame_rate", ""), "50");
+}
+
+TEST(Installer, StoresANonLatinFolderAsItIs) {
+    test::TempHome home;
+    const std::string folder = "/home/\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd/\xe6\x97\xa5\xe6\x9c\xac";
+    const std::string output = test::command_output(
+        "'" CORVALA_REGISTER_INSTALL "' '" + folder + "' 2>&1; echo \"status=$?\"");
+    EXPECT_NE(output.find("status=0"), std::string::npos) << output;
+    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""), folder + "/");
 }
 
 }  // namespace

@@ -85,3 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace corvala
+
+namespace corvala {
+namespace {
+
+TEST(StartUp, RefusesToStartWithoutAHomeOfItsOwn) {
+    test::TempHome home;
+    home.install_at("/opt/corvala/");
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::unsetenv(name);
+    test::RunningProgram saver(test::saver_program(), {"/C"});
+    ASSERT_TRUE(test::wait_for_window("Corvala Screen Saver", 10000));
+    test::command_output(
+        "id=$(xdotool search --name '^Corvala Screen Saver$' | head -n 1); "
+        "xdotool windowfocus --sync \"$id\" key Return");
+    ASSERT_TRUE(saver.wait_for_exit(10000));
+    EXPECT_EQ(saver.exit_status(), 1);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/.config/corvala-screensaver"));
+    EXPECT_FALSE(test::wait_for_window("Corvala Screen Saver Configuration", 0));
+}
+
+}  // namespace
+}  // namespace corvala
