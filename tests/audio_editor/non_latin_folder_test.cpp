@@ -1,0 +1,82 @@
+// A tune in a folder with a non-Latin name, as a user's own music folder may
+// be: the audio editor adds it with real clicks and saves it, the next
+// opening lists it, and a real show plays it.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <filesystem>
+
+#include "platform/clock.h"
+#include "platform/file_boxes.h"
+#include "platform/file_io.h"
+#include "platform/settings_store.h"
+#include "saver/dialogs/frm_audio.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/shared_state.h"
+#include "tests/audio/sound_files.h"
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala {
+namespace {
+
+void click(QWidget& widget) {
+    const QPoint at = widget.mapToGlobal(widget.rect().center());
+    test::command_output("xdotool mousemove " + std::to_string(at.x()) + " " +
+                         std::to_string(at.y()) + " click 1");
+    platform::wait_ms(200);
+}
+
+std::vector<std::string> listed(FrmAudio& editor) {
+    const auto* list = editor.findChild<QListWidget*>("List2");
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+    return texts;
+}
+
+TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
+    test::TempHome home;
+    home.install_at(home.root() + "/install/");
+    platform::save_setting("Tarnix Corvala Screen Saver", "Config", "run_once", "1");
+    platform::save_setting("Tarnix Corvala Screen Saver", "Config", "audio_seconds", "1");
+    // "Музыка" and "тема": music and theme.
+    const std::string folder = home.root() + "/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0";
+    const std::string tune = folder + "/\xd1\x82\xd0\xb5\xd0\xbc\xd0\xb0.wav";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(home.data_dir());
+    test::write_tone_wav(tune, 300);
+    reset_shared_state();
+    shared().windows_dir = home.data_dir() + "/";
+    shared().audio_browse_path = folder + "/";
+
+    {
+        FrmAudio editor(nullptr);
+        editor.show();
+        editor.activateWindow();
+        platform::wait_ms(200);
+        click(*editor.findChild<QPushButton*>("Command2"));  // Add All
+        ASSERT_EQ(listed(editor), std::vector<std::string>{tune});
+        click(*editor.findChild<QPushButton*>("Command3"));  // Save And Exit
+        EXPECT_FALSE(editor.isVisible());
+    }
+    EXPECT_EQ(platform::read_whole_file(audio_file_path()), tune + "\r\n");
+    {
+        FrmAudio editor(nullptr);
+        EXPECT_EQ(listed(editor), std::vector<std::string>{tune}) << "the next opening";
+    }
+
+    const std::string output = home.root() + "/output.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    test::RunningProgram show(test::saver_program(), {"/S"});
+    ASSERT_TRUE(test::wait_for_window("screen saver running", 10000));
+    const std::int32_t deadline = platform::get_ticks() + 15000;
+    while (test::peak_since(output, 0) < 1000 &&
+           platform::ticks_between(deadline, platform::get_ticks()) > 0) {
+        platform::wait_ms(100);
+    }
+    EXPECT_GE(test::peak_since(output, 0), 1000) << "the show plays the tune";
+}
+
+}  // namespace
+}  // namespace corvala
