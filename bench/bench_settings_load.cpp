@@ -16,20 +16,23 @@ namespace {
 
 // A private home whose hive holds `keys` foreign keys beside the screen saver's.
 std::string make_home(int keys) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvala-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "corvala-bench-XXXXXX").string();
     const std::string root = ::mkdtemp(pattern.data());
     ::setenv("HOME", root.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    const std::string hive = corvala::platform::hive_file_path(corvala::platform::Hive::CurrentUser);
+    const std::string hive =
+        corvala::platform::hive_file_path(corvala::platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(hive).parent_path());
     std::string text = "Windows Registry Editor Version 5.00\r\n";
     for (int i = 0; i < keys; ++i) {
         text += "\r\n[HKEY_CURRENT_USER\\Software\\Other\\Key " + std::to_string(i) +
                 "]\r\n\"value\"=\"" + std::to_string(i) + "\"\r\n";
     }
-    text += "\r\n[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
-            "\"install_path\"=\"/opt/corvala/\"\r\n\"run_once\"=\"1\"\r\n";
+    text +=
+        "\r\n[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
+        "\"install_path\"=\"/opt/corvala/\"\r\n\"run_once\"=\"1\"\r\n";
     corvala::platform::write_file_atomically(hive, text);
     corvala::shared().windows_dir = root + "/data/";
     return root;

@@ -93,7 +93,8 @@ bool write_all(int fd, std::string_view bytes) {
 FileResult replace_locked(const std::string& path, const std::string& target,
                           std::string_view bytes, mode_t mode) {
     const std::string temp = target + ".new";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return failure(path, system_reason(errno));
     bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;

@@ -61,7 +61,6 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-
 bool parse_value(std::string_view data, RegValue& value) {
     if (data.size() >= 2 && data.front() == '"') {
         std::size_t pos = 0;

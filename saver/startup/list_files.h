@@ -21,8 +21,8 @@ std::string audio_file_path();
 std::vector<std::string> read_caption_entries(const std::string& path);
 std::vector<std::string> read_audio_entries(const std::string& path);
 // Writes at most `limit` entries; on failure the old file stays as it was.
-platform::FileResult write_list_file(const std::string& path, const std::vector<std::string>& entries,
-                     std::size_t limit);
+platform::FileResult write_list_file(const std::string& path,
+                                     const std::vector<std::string>& entries, std::size_t limit);
 
 void load_captions();
 platform::FileResult save_captions();

@@ -111,8 +111,8 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path())), audio);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, StorageTrouble,
-                         testing::Values(Trouble::ReadOnly, Trouble::Full), trouble_name);
+INSTANTIATE_TEST_SUITE_P(Folders, StorageTrouble, testing::Values(Trouble::ReadOnly, Trouble::Full),
+                         trouble_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, EditorTrouble,
@@ -120,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "key Tab type --delay 20 Aurora", Trouble::ReadOnly},
                     Editor{"captions_full", "alt+c", "Edit Screen Saver Captions",
                            "key Tab type --delay 20 Aurora", Trouble::Full},
-                    Editor{"audio_read_only", "alt+e", "Edit Screen Saver Audio Files ( .wav .mid )",
-                           "key Tab", Trouble::ReadOnly},
+                    Editor{"audio_read_only", "alt+e",
+                           "Edit Screen Saver Audio Files ( .wav .mid )", "key Tab",
+                           Trouble::ReadOnly},
                     Editor{"audio_full", "alt+e", "Edit Screen Saver Audio Files ( .wav .mid )",
                            "key Tab", Trouble::Full}),
     [](const auto& info) { return std::string(info.param.name); });

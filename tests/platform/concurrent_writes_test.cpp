@@ -71,8 +71,8 @@ TEST(KilledWrites, LeaveEveryFileWholeAndOneTemporaryFileAtMost) {
         ASSERT_TRUE(whole(read_whole_file(list).value_or("").substr(0, 200000), 200000))
             << "round " << round;
     }
-    for (const auto& folder : {std::filesystem::path(hive).parent_path(),
-                               std::filesystem::path(home.root())}) {
+    for (const auto& folder :
+         {std::filesystem::path(hive).parent_path(), std::filesystem::path(home.root())}) {
         int temporary = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             temporary += entry.path().extension() == ".new";
@@ -88,19 +88,22 @@ namespace corvala::platform {
 namespace {
 
 std::string installer_run(const std::string& prefix) {
-    return test::command_output(prefix + " '" CORVALA_REGISTER_INSTALL "' /opt/new 2>&1; echo \"status=$?\"");
+    return test::command_output(prefix + " '" CORVALA_REGISTER_INSTALL
+                                         "' /opt/new 2>&1; echo \"status=$?\"");
 }
 
 TEST(Installer, FailsLoudlyWhenTheSettingsCannotBeWritten) {
     test::TempHome home;
-    ASSERT_TRUE(save_setting("Tarnix Corvala Screen Saver", "Config", "install_path", "/opt/old/").ok());
+    ASSERT_TRUE(
+        save_setting("Tarnix Corvala Screen Saver", "Config", "install_path", "/opt/old/").ok());
     const std::string hive = hive_file_path(Hive::CurrentUser);
     std::filesystem::remove(hive + ".lock");
     std::filesystem::create_directory(hive + ".lock");  // stops every write, even root's
     const std::string output = installer_run("");
     EXPECT_NE(output.find("status=1"), std::string::npos) << output;
     EXPECT_NE(output.find(hive), std::string::npos) << output;
-    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""), "/opt/old/");
+    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""),
+              "/opt/old/");
 }
 
 // A hive that exists but cannot be read is never replaced by one holding only
@@ -111,8 +114,10 @@ TEST(Installer, NeverReplacesAnUnreadableHive) {
     const std::string hive = hive_file_path(Hive::CurrentUser);
     std::string prefix;
     if (::geteuid() == 0) {
-        if (test::command_output("command -v setpriv").empty()) GTEST_SKIP() << "no setpriv to run as nobody";
-        test::command_output("chown -R 65534:65534 '" + home.root() + "' && chmod 755 '" + home.root() + "'");
+        if (test::command_output("command -v setpriv").empty())
+            GTEST_SKIP() << "no setpriv to run as nobody";
+        test::command_output("chown -R 65534:65534 '" + home.root() + "' && chmod 755 '" +
+                             home.root() + "'");
         prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
     }
     ::chmod(hive.c_str(), 0);
@@ -126,10 +131,11 @@ TEST(Installer, NeverReplacesAnUnreadableHive) {
 TEST(Installer, StoresANonLatinFolderAsItIs) {
     test::TempHome home;
     const std::string folder = "/home/\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd/\xe6\x97\xa5\xe6\x9c\xac";
-    const std::string output = test::command_output(
-        "'" CORVALA_REGISTER_INSTALL "' '" + folder + "' 2>&1; echo \"status=$?\"");
+    const std::string output = test::command_output("'" CORVALA_REGISTER_INSTALL "' '" + folder +
+                                                    "' 2>&1; echo \"status=$?\"");
     EXPECT_NE(output.find("status=0"), std::string::npos) << output;
-    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""), folder + "/");
+    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""),
+              folder + "/");
 }
 
 }  // namespace

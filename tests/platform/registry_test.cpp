@@ -1,13 +1,13 @@
 // The hive files: values survive a round trip, foreign and malformed lines
 // survive a write, and a broken file never loses the values that parse.
-#include <gtest/gtest.h>
+#include "platform/registry.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/file_io.h"
-#include "platform/registry.h"
 #include "platform/settings_store.h"
 #include "platform/user_folders.h"
 #include "tests/support/temp_home.h"
@@ -122,12 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, HandEditedHive,
     testing::Values(
         HandEdited{"byte_order_mark", "\xef\xbb\xbf[HKEY_CURRENT_USER\\K]\r\n\"v\"=\"1\"\r\n"},
-        HandEdited{"cr_only", "Windows Registry Editor Version 5.00\r[HKEY_CURRENT_USER\\K]\r\"v\"=\"1\"\r"},
+        HandEdited{"cr_only",
+                   "Windows Registry Editor Version 5.00\r[HKEY_CURRENT_USER\\K]\r\"v\"=\"1\"\r"},
         HandEdited{"lf_only", "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"v\"=\"1\""},
         HandEdited{"blanks_around_equals", "[HKEY_CURRENT_USER\\K]\n  \"v\"  =\t\"1\"  \n"},
         HandEdited{"blanks_around_key", "  [ HKEY_CURRENT_USER\\K\t]  \n\"v\"=\"1\"\n"},
-        HandEdited{"utf16_with_mark", "\xff\xfe" + utf16le("Windows Registry Editor Version 5.00\r\n"
-                                                           "\r\n[HKEY_CURRENT_USER\\K]\r\n\"v\"=\"1\"\r\n")},
+        HandEdited{"utf16_with_mark",
+                   "\xff\xfe" + utf16le("Windows Registry Editor Version 5.00\r\n"
+                                        "\r\n[HKEY_CURRENT_USER\\K]\r\n\"v\"=\"1\"\r\n")},
         HandEdited{"utf16_without_mark", utf16le("[HKEY_CURRENT_USER\\K]\r\n\"v\"=\"1\"\r\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,18 +150,21 @@ TEST(RegistryHive, CommentsAndUnknownKeysSurviveASave) {
     EXPECT_NE(saved.find("; settings kept by hand"), std::string::npos);
     EXPECT_NE(saved.find("; its own comment"), std::string::npos);
     EXPECT_EQ(registry_value(Hive::CurrentUser, "Other Program", "size")->dword, 16u);
-    EXPECT_EQ(get_setting("App", "Config", "old", ""), "Caf\xc3\xa9") << "Windows-1252 read as before";
+    EXPECT_EQ(get_setting("App", "Config", "old", ""), "Caf\xc3\xa9")
+        << "Windows-1252 read as before";
     EXPECT_EQ(get_setting("App", "Config", "new", ""), "\xe6\x97\xa5");
 }
 
 TEST(RegistryHive, ParsingIsLinearInTheNumberOfKeys) {
     std::string text;
     for (int i = 0; i < 100000; ++i) {
-        text += "[HKEY_CURRENT_USER\\Key " + std::to_string(i) + "]\r\n\"v\"=\"" + std::to_string(i) + "\"\r\n";
+        text += "[HKEY_CURRENT_USER\\Key " + std::to_string(i) + "]\r\n\"v\"=\"" +
+                std::to_string(i) + "\"\r\n";
     }
     const auto hive = RegistryHive::parse(text);
     EXPECT_EQ(hive.find("HKEY_CURRENT_USER\\key 99999", "V")->text, "99999");
-    EXPECT_EQ(RegistryHive::parse(hive.serialize()).find("HKEY_CURRENT_USER\\Key 0", "v")->text, "0");
+    EXPECT_EQ(RegistryHive::parse(hive.serialize()).find("HKEY_CURRENT_USER\\Key 0", "v")->text,
+              "0");
 }
 
 struct Environment {
@@ -200,23 +205,22 @@ TEST_P(UserFolders, FollowTheXdgRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, UserFolders,
-    testing::Values(
-        Environment{"home_only", "/h", nullptr, nullptr, nullptr,
-                    "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
-        Environment{"xdg_folders", "/h", "/c", "/d", "rel:/x:/y",
-                    "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                    "/x/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
-        Environment{"relative_xdg_ignored", "/h", "c", "d", "etc",
-                    "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
-        Environment{"nothing_set", nullptr, nullptr, nullptr, nullptr, nullptr,
-                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
-        Environment{"relative_home", "home", nullptr, nullptr, nullptr, nullptr,
-                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
-        Environment{"data_home_missing", nullptr, "/c", nullptr, nullptr,
-                    "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                    "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false}),
+    testing::Values(Environment{"home_only", "/h", nullptr, nullptr, nullptr,
+                                "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+                    Environment{"xdg_folders", "/h", "/c", "/d", "rel:/x:/y",
+                                "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                                "/x/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+                    Environment{"relative_xdg_ignored", "/h", "c", "d", "etc",
+                                "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+                    Environment{"nothing_set", nullptr, nullptr, nullptr, nullptr, nullptr,
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
+                    Environment{"relative_home", "home", nullptr, nullptr, nullptr, nullptr,
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
+                    Environment{"data_home_missing", nullptr, "/c", nullptr, nullptr,
+                                "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

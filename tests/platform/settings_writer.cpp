@@ -16,7 +16,8 @@ constexpr std::size_t kBigSize = 200000;
 int store_keys(const std::string& prefix, int count) {
     for (int i = 0; i < count; ++i) {
         const auto key = prefix + std::to_string(i);
-        if (!corvala::platform::save_setting("App", "Config", key, std::to_string(i)).ok()) return 1;
+        if (!corvala::platform::save_setting("App", "Config", key, std::to_string(i)).ok())
+            return 1;
     }
     return 0;
 }

@@ -17,7 +17,9 @@ void PrintTo(const Decoding& c, std::ostream* os) { *os << c.name; }
 
 class StoredText : public testing::TestWithParam<Decoding> {};
 
-TEST_P(StoredText, DecodesToUtf8) { EXPECT_EQ(decode_stored_text(GetParam().bytes), GetParam().text); }
+TEST_P(StoredText, DecodesToUtf8) {
+    EXPECT_EQ(decode_stored_text(GetParam().bytes), GetParam().text);
+}
 
 std::string utf16le(std::string_view ascii) {
     std::string out;
@@ -28,11 +30,13 @@ std::string utf16le(std::string_view ascii) {
 INSTANTIATE_TEST_SUITE_P(
     Files, StoredText,
     testing::Values(
-        Decoding{"utf8", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xe6\x97\xa5 \xf0\x9f\x98\x80",
+        Decoding{"utf8",
+                 "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xe6\x97\xa5 \xf0\x9f\x98\x80",
                  "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xe6\x97\xa5 \xf0\x9f\x98\x80"},
         // Pins the earlier version's form: "Café € 5" in Windows-1252.
         Decoding{"windows_1252", "Caf\xe9 \x80 5", "Caf\xc3\xa9 \xe2\x82\xac 5"},
-        Decoding{"each_line_by_itself", "Caf\xe9\r\nCaf\xc3\xa9\rx\n", "Caf\xc3\xa9\r\nCaf\xc3\xa9\rx\n"},
+        Decoding{"each_line_by_itself", "Caf\xe9\r\nCaf\xc3\xa9\rx\n",
+                 "Caf\xc3\xa9\r\nCaf\xc3\xa9\rx\n"},
         Decoding{"overlong_is_not_utf8", "\xc0\xaf", "\xc3\x80\xc2\xaf"},
         Decoding{"surrogate_is_not_utf8", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
         Decoding{"utf8_mark_dropped", "\xef\xbb\xbf[K]", "[K]"},

@@ -125,10 +125,13 @@ struct RoundTrip {
 void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
 
 const auto kTexts = testing::Values(
-    RoundTrip{"cyrillic", "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80"},
+    RoundTrip{"cyrillic",
+              "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80"},
     RoundTrip{"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
     RoundTrip{"emoji", "Snow \xe2\x9d\x84\xef\xb8\x8f \xf0\x9f\x8e\x84"},
-    RoundTrip{"accented_latin", "No\xc3\xabl \xc3\xa0 la cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e \xe2\x82\xac"});
+    RoundTrip{"accented_latin",
+              "No\xc3\xabl \xc3\xa0 la cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+              "e \xe2\x82\xac"});
 const auto kName = [](const auto& info) { return std::string(info.param.name); };
 
 class TextRoundTrip : public ListFilesTest, public testing::WithParamInterface<RoundTrip> {};
@@ -159,8 +162,13 @@ TEST_F(ListFilesTest, ListsWrittenInWindows1252ReadAsBefore) {
     platform::write_file_atomically(caption_file_path(), "Caf\xe9 \x80 5\r\nplain\r\n");
     load_captions();
     EXPECT_EQ(shared().captions, (std::vector<std::string>{"Caf\xc3\xa9 \xe2\x82\xac 5", "plain"}));
-    const auto tune = file_of_size("\xc3\x9c" "ber.mid", 100);
-    platform::write_file_atomically(audio_file_path(), home_.root() + "/\xdc" "ber.mid\r\n");
+    const auto tune = file_of_size(
+        "\xc3\x9c"
+        "ber.mid",
+        100);
+    platform::write_file_atomically(audio_file_path(), home_.root() +
+                                                           "/\xdc"
+                                                           "ber.mid\r\n");
     load_audio_list();
     EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
 }

@@ -259,17 +259,17 @@ TEST_P(SettingsRoundTrip, KeepsEveryCharacter) {
     shared().settings.show_time = GetParam().text;
     ASSERT_TRUE(save_settings().ok());
     EXPECT_EQ(stored("show_time"), GetParam().text);
-    const auto file = platform::read_whole_file(platform::hive_file_path(platform::Hive::CurrentUser));
+    const auto file =
+        platform::read_whole_file(platform::hive_file_path(platform::Hive::CurrentUser));
     EXPECT_NE(file->find(GetParam().text), std::string::npos) << "stored as UTF-8";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SettingsRoundTrip,
-    testing::Values(
-        StoredText{"cyrillic", "\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0"},
-        StoredText{"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
-        StoredText{"emoji", "\xf0\x9f\x8e\x84"},
-        StoredText{"accented_latin", "Jos\xc3\xa9 M\xc3\xbcller"}),
+    testing::Values(StoredText{"cyrillic", "\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0"},
+                    StoredText{"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
+                    StoredText{"emoji", "\xf0\x9f\x8e\x84"},
+                    StoredText{"accented_latin", "Jos\xc3\xa9 M\xc3\xbcller"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, SettingsWrittenInWindows1252ReadAsBefore) {
@@ -277,10 +277,14 @@ TEST_F(SettingsTest, SettingsWrittenInWindows1252ReadAsBefore) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     // Pins an earlier version's hive: install_path "C:\Programme\Größe\" in Windows-1252.
     platform::write_file_atomically(
-        path, "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
-              "\"install_path\"=\"/opt/Gr\xf6\xdf" "e/\"\r\n\"run_once\"=\"1\"\r\n");
+        path,
+        "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
+        "\"install_path\"=\"/opt/Gr\xf6\xdf"
+        "e/\"\r\n\"run_once\"=\"1\"\r\n");
     load_settings();
-    EXPECT_EQ(shared().settings.install_path, "/opt/Gr\xc3\xb6\xc3\x9f" "e/");
+    EXPECT_EQ(shared().settings.install_path,
+              "/opt/Gr\xc3\xb6\xc3\x9f"
+              "e/");
 }
 
 }  // namespace
