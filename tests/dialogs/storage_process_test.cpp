@@ -18,16 +18,16 @@ namespace {
 constexpr int kTimeout = 10000;
 const std::string kMessage(product_name);
 
+// Waits for the failed-write message and answers it.
+void answer_failure_message() {
+    ASSERT_TRUE(wait_for_window(kMessage, kTimeout)) << "the failed-write message";
+    focus_window(kMessage);
+    command_output("xdotool key Return");
+    ASSERT_TRUE(wait_for_no_window(kMessage, kTimeout));
+}
+
 class StorageTrouble : public DialogTest, public testing::WithParamInterface<Trouble> {
   protected:
-    // Waits for the failed-write message, checks that it names the file and
-    // answers it.
-    void answer_failure_message() {
-        ASSERT_TRUE(wait_for_window(kMessage, kTimeout)) << "the failed-write message";
-        focus_window(kMessage);
-        command_output("xdotool key Return");
-        ASSERT_TRUE(wait_for_no_window(kMessage, kTimeout));
-    }
     std::string hive() const { return platform::hive_file_path(platform::Hive::CurrentUser); }
 };
 
@@ -102,10 +102,7 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     focus_window(GetParam().title);
     command_output(std::string("xdotool ") + GetParam().edit_keys);
     command_output("xdotool key alt+e");
-    ASSERT_TRUE(wait_for_window(kMessage, kTimeout)) << "the failed-write message";
-    focus_window(kMessage);
-    command_output("xdotool key Return");
-    ASSERT_TRUE(wait_for_no_window(kMessage, kTimeout));
+    answer_failure_message();
     EXPECT_TRUE(wait_for_window(GetParam().title, kTimeout)) << "stays open";
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path())), captions);
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path())), audio);

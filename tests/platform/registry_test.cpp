@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/settings_store.h"
 #include "platform/user_folders.h"
+#include "tests/platform/utf16le.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala::platform {
@@ -112,11 +113,7 @@ TEST_P(HandEditedHive, ReadsTheValue) {
     EXPECT_EQ(value->text, "1");
 }
 
-std::string utf16le(std::string_view ascii) {
-    std::string out;
-    for (const char c : ascii) out += {c, '\0'};
-    return out;
-}
+using test::utf16le;
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, HandEditedHive,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/utf16le.h"
+
 namespace corvala::platform {
 namespace {
 
@@ -21,11 +23,7 @@ TEST_P(StoredText, DecodesToUtf8) {
     EXPECT_EQ(decode_stored_text(GetParam().bytes), GetParam().text);
 }
 
-std::string utf16le(std::string_view ascii) {
-    std::string out;
-    for (const char c : ascii) out += {c, '\0'};
-    return out;
-}
+using test::utf16le;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StoredText,
