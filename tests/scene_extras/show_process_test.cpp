@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <csignal>
 #include <string>
 
 #include "platform/clock.h"
@@ -92,6 +93,30 @@ TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
     xdotool("type --delay 20 pass1");
     xdotool("key Return");
     EXPECT_TRUE(show->wait_for_exit(5000));
+}
+
+TEST_F(ShowProcess, AClickOnTheSceneLeavesTheKeyboardWithThePrompt) {
+    password_option(true, "PASS1");
+    auto show = start_show();
+    ASSERT_TRUE(
+        test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
+    xdotool("mousemove 40 40 click 1");
+    xdotool("type --delay 20 pass1");
+    xdotool("key Return");
+    EXPECT_TRUE(show->wait_for_exit(5000));
+}
+
+TEST_F(ShowProcess, TerminationSignalEndsTheShowWhileTheWrongPasswordMessageIsUp) {
+    password_option(true, "PASS1");
+    auto show = start_show();
+    ASSERT_TRUE(
+        test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
+    xdotool("type --delay 20 wrong");
+    xdotool("key Return");
+    ASSERT_TRUE(test::wait_for_window("Passwords", 5000));
+    show->signal(SIGTERM);
+    EXPECT_TRUE(show->wait_for_exit(1000)) << "nobody dismisses the message";
+    EXPECT_EQ(show->exit_status(), 0);
 }
 
 TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
