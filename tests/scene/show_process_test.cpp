@@ -6,6 +6,8 @@
 #include <QImage>
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/clock.h"
@@ -126,6 +128,40 @@ TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
     EXPECT_EQ(first.pixel(1919, 14), navy);
     EXPECT_NE(first.pixel(1920 - 70, 5), navy);
     EXPECT_NE(first.pixel(1919, 15), navy);
+    saver->signal(SIGTERM);
+    expect_ended_and_restored();
+}
+
+// Counts the text's white pixels of the bottom caption box in [left, right).
+int caption_text_pixels(const QImage& screen, int left, int right) {
+    int white = 0;
+    for (int y = screen.height() - 24; y < screen.height() - 4; ++y)
+        for (int x = left; x < right; ++x) white += qGray(screen.pixel(x, y)) > 200;
+    return white;
+}
+
+TEST_F(ShowProcess, ACaptionWiderThanTheScreenShowsItsBeginning) {
+    const std::string caption = std::string(250, 'X') + std::string(250, '.');
+    std::filesystem::create_directories(home.data_dir());
+    std::ofstream(home.data_dir() + "/Corvala Screen Saver Captions.dat") << caption << "\r\n";
+    set("scroller_active", "1");
+    set("scroller_delay", "0");
+    start();
+    QImage screen;
+    for (int i = 0; i < 50; ++i) {
+        screen = test::root_screenshot();
+        int navy = 0;
+        for (int x = 0; x < screen.width(); ++x)
+            navy += screen.pixel(x, screen.height() - 26) == qRgb(0, 0, 128);
+        if (navy > 100) break;
+        platform::wait_ms(100);
+    }
+    platform::wait_ms(1500);  // the box has risen and holds
+    screen = test::root_screenshot();
+    const int left = caption_text_pixels(screen, 0, 480);
+    const int right = caption_text_pixels(screen, 1440, 1920);
+    EXPECT_GT(left, 1000) << "the box shows text";
+    EXPECT_GT(right, left * 6 / 10) << "the letters fill the box, not the dots of the end";
     saver->signal(SIGTERM);
     expect_ended_and_restored();
 }
