@@ -4,8 +4,8 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 
 #include "platform/qt_xcb_connection.h"
@@ -42,7 +42,8 @@ void refuse_focus(QWidget& window, bool refuse) {
     QList<QWidget*> windows = window.findChildren<QWidget*>();
     windows.append(&window);
     for (QWidget* w : windows) {
-        if (QWindow* native = w->windowHandle()) native->setFlag(Qt::WindowDoesNotAcceptFocus, refuse);
+        if (QWindow* native = w->windowHandle())
+            native->setFlag(Qt::WindowDoesNotAcceptFocus, refuse);
     }
 }
 

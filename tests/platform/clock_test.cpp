@@ -38,8 +38,8 @@ TEST(Clock, AnAnswerDueEndsTheLongestWaitAtTheEventThatAskedForIt) {
     bool asked = false;
     QTimer::singleShot(20, [&] { asked = true; });
     const auto start = get_ticks();
-    const std::int32_t far = static_cast<std::int32_t>(static_cast<std::uint32_t>(start) +
-                                                       std::uint32_t{2147483647});
+    const std::int32_t far =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(start) + std::uint32_t{2147483647});
     EXPECT_FALSE(wait_until(far, [&] { return asked; }));
     EXPECT_LT(ticks_between(get_ticks(), start), 1000);
     EXPECT_TRUE(wait_until(get_ticks(), [] { return false; }));

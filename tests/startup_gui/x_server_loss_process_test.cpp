@@ -1,11 +1,10 @@
 // When the X server goes away under a running show, configuration window or
 // catalogue, each program ends with status 1 (and its one-line message),
 // never with a crash. Each runs on an X server of its own that the test kills.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ostream>
@@ -92,12 +91,11 @@ TEST_P(XServerLoss, EndsTheProgramWithStatusOneAndNoCrash) {
     EXPECT_EQ(program.exit_status(), 1) << "128 and more: ended by a signal";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, XServerLoss,
-    testing::Values(Program{"Show", test::saver_program(), {"/S"}},
-                    Program{"Configuration", test::saver_program(), {"/C"}},
-                    Program{"Catalogue", TARNIX_PRODUCTS_PROGRAM, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWindow, XServerLoss,
+                         testing::Values(Program{"Show", test::saver_program(), {"/S"}},
+                                         Program{"Configuration", test::saver_program(), {"/C"}},
+                                         Program{"Catalogue", TARNIX_PRODUCTS_PROGRAM, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvala
