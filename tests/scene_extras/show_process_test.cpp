@@ -70,6 +70,18 @@ class ShowProcess : public testing::Test {
         platform::wait_ms(1000);
         return show;
     }
+    // A show with the option on and "PASS1" set, its prompt opened by a key.
+    std::unique_ptr<test::RunningProgram> start_show_and_open_prompt() {
+        password_option(true, "PASS1");
+        auto show = start_show();
+        EXPECT_TRUE(
+            test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
+        return show;
+    }
+    static void type_and_enter(const std::string& text) {
+        xdotool("type --delay 20 " + text);
+        xdotool("key Return");
+    }
 
     test::TempHome home_;
 };
@@ -96,23 +108,15 @@ TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
 }
 
 TEST_F(ShowProcess, AClickOnTheSceneLeavesTheKeyboardWithThePrompt) {
-    password_option(true, "PASS1");
-    auto show = start_show();
-    ASSERT_TRUE(
-        test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
+    auto show = start_show_and_open_prompt();
     xdotool("mousemove 40 40 click 1");
-    xdotool("type --delay 20 pass1");
-    xdotool("key Return");
+    type_and_enter("pass1");
     EXPECT_TRUE(show->wait_for_exit(5000));
 }
 
 TEST_F(ShowProcess, TerminationSignalEndsTheShowWhileTheWrongPasswordMessageIsUp) {
-    password_option(true, "PASS1");
-    auto show = start_show();
-    ASSERT_TRUE(
-        test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
-    xdotool("type --delay 20 wrong");
-    xdotool("key Return");
+    auto show = start_show_and_open_prompt();
+    type_and_enter("wrong");
     ASSERT_TRUE(test::wait_for_window("Passwords", 5000));
     show->signal(SIGTERM);
     EXPECT_TRUE(show->wait_for_exit(1000)) << "nobody dismisses the message";
