@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/clock.h"
@@ -252,11 +253,18 @@ TEST_F(ShowProcess, TerminationSignalEndsTheShowCleanly) {
     }
 }
 
-class ShowEndsAtAnyFrameLength : public ShowProcess,
-                                 public testing::WithParamInterface<const char*> {};
+struct OutsideEdit {
+    const char* name;
+    const char* key;
+    const char* value;
+};
 
-TEST_P(ShowEndsAtAnyFrameLength, AKeyAndThenATerminationSignalEachEndItWithinASecond) {
-    set("frame_rate", GetParam());
+void PrintTo(const OutsideEdit& edit, std::ostream* out) { *out << edit.key << '=' << edit.value; }
+
+class ShowEndsAfterAnEdit : public ShowProcess, public testing::WithParamInterface<OutsideEdit> {};
+
+TEST_P(ShowEndsAfterAnEdit, AKeyAndThenATerminationSignalEachEndItWithinASecond) {
+    set(GetParam().key, GetParam().value);
     start();
     const int by_key = ms_to_end_by_key("a");
     EXPECT_GE(by_key, 0) << "a key did not end the show";
@@ -269,29 +277,15 @@ TEST_P(ShowEndsAtAnyFrameLength, AKeyAndThenATerminationSignalEachEndItWithinASe
     expect_ended_and_restored();
 }
 
-INSTANTIATE_TEST_SUITE_P(OutsideEdits, ShowEndsAtAnyFrameLength,
-                         testing::Values("2147483647", "-2147483648", "100000"),
-                         [](const auto& info) {
-                             const std::string value = info.param;
-                             if (value == "100000") return std::string("HundredSeconds");
-                             return std::string(value[0] == '-' ? "Smallest" : "Largest");
-                         });
-
 // With a scene period of 0 frames one transition follows the other, so the
 // input comes while a wipe runs (a wipe takes seconds on this screen).
-TEST_F(ShowProcess, AKeyOrASignalDuringAWipeEndsItWithinASecond) {
-    set("cycle_speed_value", "0");
-    start();
-    const int by_key = ms_to_end_by_key("a");
-    EXPECT_GE(by_key, 0);
-    EXPECT_LT(by_key, answer_limit_ms);
-    expect_ended_and_restored();
-
-    start();
-    const int by_signal = ms_to_end([&] { saver->signal(SIGTERM); });
-    EXPECT_GE(by_signal, 0);
-    expect_ended_and_restored();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ShowEndsAfterAnEdit,
+    testing::Values(OutsideEdit{"LargestFrameLength", "frame_rate", "2147483647"},
+                    OutsideEdit{"SmallestFrameLength", "frame_rate", "-2147483648"},
+                    OutsideEdit{"HundredSecondFrames", "frame_rate", "100000"},
+                    OutsideEdit{"DuringAWipe", "cycle_speed_value", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShowProcess, DeleteAndAltOrSuperKeysLeaveItRunningOtherCharacterKeysEndIt) {
     start();
