@@ -17,22 +17,24 @@ std::int32_t get_ticks() {
 
 void pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void wait_until(std::int32_t deadline_ticks) {
+bool wait_until(std::int32_t deadline_ticks, const std::function<bool()>& answer_due) {
     pump_events();
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (;;) {
+        if (answer_due && answer_due()) return false;
         const std::int32_t left = ticks_between(deadline_ticks, get_ticks());
-        if (left <= 0) return;
+        if (left <= 0) return true;
         wake.start(left);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
-void wait_ms(std::int32_t ms) {
-    wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(get_ticks()) +
-                                         static_cast<std::uint32_t>(ms)));
+bool wait_ms(std::int32_t ms, const std::function<bool()>& answer_due) {
+    return wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(get_ticks()) +
+                                                static_cast<std::uint32_t>(ms)),
+                      answer_due);
 }
 
 }  // namespace corvala::platform

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace corvala::platform {
 
@@ -21,10 +22,13 @@ inline std::int32_t ticks_between(std::int32_t a, std::int32_t b) {
 void pump_events();
 
 // Handles pending events, then sleeps in the event loop (serving events as
-// they come) until the deadline. Always pumps at least once.
-void wait_until(std::int32_t deadline_ticks);
+// they come) until the deadline. Always pumps at least once. When given,
+// `answer_due` is asked after every pump: true ends the wait at once, so
+// input or a close request that the caller must act on is never held up.
+// Gives false when the wait ended that way, true when the deadline came.
+bool wait_until(std::int32_t deadline_ticks, const std::function<bool()>& answer_due = {});
 
-// wait_until(get_ticks() + ms).
-void wait_ms(std::int32_t ms);
+// wait_until(get_ticks() + ms, answer_due).
+bool wait_ms(std::int32_t ms, const std::function<bool()>& answer_due = {});
 
 }  // namespace corvala::platform

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 
 #include "platform/qt_xcb_connection.h"
@@ -35,6 +36,17 @@ bool grab_pointer(xcb_connection_t* c, xcb_window_t window) {
     return ok;
 }
 
+// A click makes the toolkit give the X focus to the window clicked, which
+// would take the keys from a window the keyboard is lent to.
+void refuse_focus(QWidget& window, bool refuse) {
+    QList<QWidget*> windows = window.findChildren<QWidget*>();
+    windows.append(&window);
+    for (QWidget* w : windows) {
+        if (QWindow* native = w->windowHandle())
+            native->setFlag(Qt::WindowDoesNotAcceptFocus, refuse);
+    }
+}
+
 xcb_window_t native_window(QWidget* widget) {
     return widget && widget->isVisible() ? static_cast<xcb_window_t>(widget->winId()) : XCB_NONE;
 }
@@ -56,11 +68,15 @@ class Grabs {
     void lend(QWidget* window) {
         borrower_ = window;
         keyboard_held_ = false;
-        if (owner_) apply();
+        if (owner_) {
+            refuse_focus(*owner_, window != nullptr);
+            apply();
+        }
     }
 
     void release() {
         retry_.stop();
+        if (owner_ && borrower_) refuse_focus(*owner_, false);
         const bool had_grabs = owner_ != nullptr;
         owner_ = nullptr;
         borrower_ = nullptr;

@@ -14,7 +14,8 @@ namespace corvala::platform {
 void grab_input(QWidget& window);
 
 // Sends the keyboard to this window (a prompt over the show) instead, until
-// return_keyboard gives it back to the window of grab_input.
+// return_keyboard gives it back to the window of grab_input. Meanwhile a click
+// on the grabbing window does not take the focus from it.
 void lend_keyboard(QWidget& window);
 void return_keyboard();
 

@@ -1,5 +1,10 @@
-// Shared Xlib connection and its non-fatal error handler.
+// Shared Xlib connection, its non-fatal error handler and the end of the
+// program when the X server goes away.
 #include "platform/x11_display.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 namespace corvala::platform {
 namespace {
@@ -11,11 +16,19 @@ int record_error(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Xlib's own handler writes several lines; one is enough to say why we end.
+int connection_lost(Display*) {
+    std::fprintf(stderr, "%s: the connection to the X server was lost\n",
+                 program_invocation_short_name);
+    std::exit(1);
+}
+
 }  // namespace
 
 Display* x11_display() {
     static Display* display = [] {
         XSetErrorHandler(record_error);
+        XSetIOErrorHandler(connection_lost);
         return XOpenDisplay(nullptr);
     }();
     return display;

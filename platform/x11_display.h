@@ -1,6 +1,7 @@
 // The layer's own Xlib connection to the display the program runs on, with an
 // error handler that records errors instead of ending the process: windows of
-// other programs may vanish between two calls.
+// other programs may vanish between two calls. When the connection to the
+// server is lost, the program ends with status 1 and a one-line message.
 #pragma once
 
 #include <X11/Xlib.h>

@@ -88,6 +88,7 @@ void AudioRotation::audio_off() {
 
 SceneAudio::SceneAudio(QObject* parent) : QObject(parent), rotation_(MMControl1, MMControl2) {
     Timer1.setInterval(100);
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, [this] { rotation_.Timer1_Timer(); });
     connect(&MMControl1, &platform::MciDevice::status_update, this,
             [this] { rotation_.MMControl1_StatusUpdate(); });

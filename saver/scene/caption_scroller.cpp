@@ -2,6 +2,8 @@
 // just entered already takes its first step.
 #include "saver/scene/caption_scroller.h"
 
+#include <limits>
+
 namespace corvala {
 
 void CaptionScroller::reset_for_show() {
@@ -18,7 +20,9 @@ void CaptionScroller::handle_scroller(bool scroller_active,
     const auto caption_count = static_cast<std::int32_t>(captions.size());
     if (!scroller_active || caption_count == 0) return;
     if (scroller_countdown != 0) {
-        scroller_countdown -= 1;
+        // A negative pause (an outside edit) counts down for ever; at the
+        // smallest 32-bit value it stays there instead of overflowing.
+        if (scroller_countdown != std::numeric_limits<std::int32_t>::min()) scroller_countdown -= 1;
         if (scroller_countdown > 0) return;
     }
     if (scroller_state == 0) {

@@ -33,4 +33,9 @@ bool loop_should_end(const SharedState& state) {
     return state.quit_requested && !state.password_prompt;
 }
 
+bool answer_due(const SharedState& state) {
+    return !state.saver_running || state.activity_count > state.activity_threshold ||
+           loop_should_end(state);
+}
+
 }  // namespace corvala

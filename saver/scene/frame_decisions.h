@@ -28,4 +28,9 @@ void test_activity(SharedState& state, const PasswordHooks& hooks);
 // Quit asked and no prompt open.
 bool loop_should_end(const SharedState& state);
 
+// Something the frame loop must act on without waiting for the rest of the
+// frame: a close request or signal (saver_running false), input above the
+// threshold, or a quit with no prompt open.
+bool answer_due(const SharedState& state);
+
 }  // namespace corvala

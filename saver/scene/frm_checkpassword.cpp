@@ -3,6 +3,7 @@
 #include "saver/scene/frm_checkpassword.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -66,6 +67,7 @@ frm_checkpassword::frm_checkpassword()
     connect(&Command2, &QPushButton::clicked, this, &frm_checkpassword::command2_click);
 
     Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(kTimeLimitMs);
     connect(&Timer1, &QTimer::timeout, this, &frm_checkpassword::timer1_timer);
     form_load();
@@ -127,7 +129,12 @@ void frm_checkpassword::unload() {
     form_unload();
     hide();
     platform::return_keyboard();
-    if (!in_message_box_) deleteLater();
+    if (in_message_box_) {
+        // Its message goes with it; the "Ok" handler then sees the prompt closed.
+        for (QDialog* message : findChildren<QDialog*>()) message->reject();
+    } else {
+        deleteLater();
+    }
 }
 
 void frm_checkpassword::closeEvent(QCloseEvent* event) {

@@ -3,9 +3,12 @@
 // a whole scene change with its pauses), draws, presents, updates the clock
 // and the caption, and then waits in the event loop until the frame's
 // minimum length has passed; all input, timers, the prompt and close
-// requests are served inside that wait (or a transition's pauses). After the
-// wait it counts the frame, tests the activity, repaints when asked and ends
-// when a quit is asked with no prompt open, or when saver_running went false.
+// requests are served inside that wait (or a transition's pauses). The wait
+// and the pauses end early as soon as something needs an answer (input over
+// the threshold, a quit, a close request or signal), and a transition then
+// finishes at once. A negative frame length means no wait. After the wait it
+// counts the frame, tests the activity, repaints when asked and ends when a
+// quit is asked with no prompt open, or when saver_running went false.
 #include "saver/scene/frm_screensaver.h"
 
 #include <QCloseEvent>
@@ -29,6 +32,7 @@
 #include "saver/scene/password_prompt_entry.h"
 #include "saver/scene/save_wallpaper.h"
 #include "saver/scene/scene_view.h"
+#include "saver/scene/show_keys.h"
 #include "saver/startup/list_files.h"
 #include "saver/startup/number_text.h"
 #include "saver/startup/os_wrappers.h"
@@ -74,6 +78,7 @@ QLineEdit* make_box(QWidget* parent, double point_size, bool bold) {
     box->setFrame(false);
     box->setAlignment(Qt::AlignCenter);
     box->setTextMargins(0, 0, 0, 0);
+    box->setMaxLength(std::numeric_limits<int>::max());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(point_size);
     font.setBold(bold);
@@ -213,6 +218,7 @@ void frm_screensaver::main_loop() {
     const PasswordHooks hooks{[] { return system_password_on(); },
                               [] { return open_password_prompt(); }};
     const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
+    const auto ending = [] { return answer_due(shared()); };
     frame_delay = s.settings.frame_rate;
     for (;;) {
         if (!s.saver_running) break;
@@ -221,7 +227,7 @@ void frm_screensaver::main_loop() {
         show.blit_old_sprites();
         const std::int16_t effect_before = show.rotation().transition_effect;
         const double cpu_before = stats_.enabled() ? FrameStats::process_cpu_seconds() : 0;
-        show.move_sprites(random, pause);
+        show.move_sprites(random, pause, ending);
         if (show.rotation().transition_effect != effect_before) {
             stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_before);
         }
@@ -235,8 +241,10 @@ void frm_screensaver::main_loop() {
                                       .count();
         ascreen_->take_paint_ms();
 
+        const std::int32_t wait = std::max<std::int32_t>(frame_delay, 0);
         platform::wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(frame_start) +
-                                                       static_cast<std::uint32_t>(frame_delay)));
+                                                       static_cast<std::uint32_t>(wait)),
+                             ending);
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
 
         count_frame(frame_counter, s);
@@ -254,7 +262,7 @@ void frm_screensaver::main_loop() {
 
 void frm_screensaver::transition_pause(std::int32_t ms) {
     ascreen_->present();
-    wait_ms(ms);
+    wait_ms(ms, [] { return answer_due(shared()); });
 }
 
 void frm_screensaver::handle_time() {
@@ -287,7 +295,11 @@ void frm_screensaver::handle_scroller() {
                       twips_to_pixels(box.width, tpp_x), twips_to_pixels(box.height, tpp_y));
     if (scroller_->geometry() != place) scroller_->setGeometry(place);
     const QString text = QString::fromStdString(box.text);
-    if (scroller_->text() != text) scroller_->setText(text);
+    if (scroller_->text() != text) {
+        scroller_->setText(text);
+        // A caption wider than the box shows its beginning.
+        scroller_->setCursorPosition(0);
+    }
     if (scroller_->isHidden()) {
         scroller_->show();
         scroller_->raise();
@@ -295,13 +307,16 @@ void frm_screensaver::handle_scroller() {
 }
 
 void frm_screensaver::keyPressEvent(QKeyEvent* event) {
-    if (!event->text().isEmpty()) do_keypress();
+    if (key_types_character(*event)) do_keypress();
     QWidget::keyPressEvent(event);
 }
 
 void frm_screensaver::do_keypress() { shared().activity_count = shared().activity_threshold + 1; }
 
 void frm_screensaver::closeEvent(QCloseEvent* event) {
+    // The prompt and its message go first: their handlers must not hold the
+    // frame loop, and the prompt hides the cursor as it closes.
+    close_password_prompt();
     if (Form_Unload()) {
         event->ignore();
     } else {

@@ -10,4 +10,7 @@ namespace corvala {
 // shared().password_prompt and shared().redraw_pending itself.
 bool open_password_prompt();
 
+// Closes an open prompt, and its message if one is up, as Cancel would.
+void close_password_prompt();
+
 }  // namespace corvala

@@ -12,9 +12,11 @@
 namespace corvala {
 namespace {
 
+// Not destroyed at exit: when the X server goes away Qt ends the process with
+// exit(), and a window torn down over the dead connection would crash.
 std::unique_ptr<frm_screensaver>& scene_window() {
-    static std::unique_ptr<frm_screensaver> window;
-    return window;
+    static auto* window = new std::unique_ptr<frm_screensaver>;
+    return *window;
 }
 
 }  // namespace

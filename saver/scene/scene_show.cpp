@@ -58,9 +58,10 @@ void SceneShow::blit_old_sprites() {
 }
 
 void SceneShow::move_sprites(platform::RandomSource& random,
-                             const std::function<void(std::int32_t)>& pause) {
+                             const std::function<void(std::int32_t)>& pause,
+                             const std::function<bool()>& ending) {
     flakes_.move_sprites(width_, height_, random);
-    handle_picture_rotation(random, pause);
+    handle_picture_rotation(random, pause, ending);
 }
 
 void SceneShow::blit_new_sprites(std::int32_t redraw_pending) {
@@ -76,7 +77,8 @@ void SceneShow::blit_flicker_free() {
 void SceneShow::full_repaint() { screen_.copy_from(background_copy_, 0, 0, width_, height_, 0, 0); }
 
 void SceneShow::handle_picture_rotation(platform::RandomSource& random,
-                                        const std::function<void(std::int32_t)>& pause) {
+                                        const std::function<void(std::int32_t)>& pause,
+                                        const std::function<bool()>& ending) {
     random.reseed();
     if (!rotation_.advance(scroller_.scroller_state, scroller_.scroller_countdown)) return;
     platform::paint_stretched(background_copy_, current_picture(), width_, height_);
@@ -85,6 +87,7 @@ void SceneShow::handle_picture_rotation(platform::RandomSource& random,
         screen_.copy_from(background_copy_, x, y, w, h, x, y);
     };
     steps.pause = pause;
+    steps.ending = ending;
     run_transition(rotation_.transition_effect, width_, height_, random, steps);
     platform::bit_blt(background_work_, 0, 0, width_, height_, screen_.image(), 0, 0,
                       RasterOp::SrcCopy);

@@ -33,10 +33,12 @@ class SceneShow {
     // Resets the caption scroller for the show, then places the flakes.
     void init_sprites(std::int32_t object_frequency, platform::RandomSource& random);
 
-    // One frame's drawing, in this order. pause is a transition's pause.
+    // One frame's drawing, in this order. pause is a transition's pause;
+    // ending, when given, cuts a transition short (TransitionSteps).
     void blit_old_sprites();
     void move_sprites(platform::RandomSource& random,
-                      const std::function<void(std::int32_t)>& pause);
+                      const std::function<void(std::int32_t)>& pause,
+                      const std::function<bool()>& ending = {});
     void blit_new_sprites(std::int32_t redraw_pending);
     void blit_flicker_free();
     // The whole clean scene onto the visible surface.
@@ -56,7 +58,8 @@ class SceneShow {
 
   private:
     void handle_picture_rotation(platform::RandomSource& random,
-                                 const std::function<void(std::int32_t)>& pause);
+                                 const std::function<void(std::int32_t)>& pause,
+                                 const std::function<bool()>& ending);
 
     std::array<QImage, scene_picture_count> pictures_;
     platform::Surface sprite_;

@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <chrono>
 
+#include "saver/scene/show_keys.h"
+
 namespace corvala {
 
 SceneView::SceneView(ScreenPresenter& presenter, QWidget* parent)
@@ -106,7 +108,7 @@ void SceneView::mouseMoveEvent(QMouseEvent*) {
 }
 
 void SceneView::keyPressEvent(QKeyEvent* event) {
-    if (!event->text().isEmpty() && on_key_press) on_key_press();
+    if (key_types_character(*event) && on_key_press) on_key_press();
 }
 
 }  // namespace corvala

@@ -15,6 +15,8 @@ namespace {
 constexpr int grid = 40;
 constexpr int block_count = grid * grid;
 
+bool ending(const TransitionSteps& steps) { return steps.ending && steps.ending(); }
+
 void random_blocks(std::int32_t w, std::int32_t h, platform::RandomSource& random,
                    const TransitionSteps& steps) {
     const double bw = static_cast<double>(w) / grid;
@@ -31,6 +33,7 @@ void random_blocks(std::int32_t w, std::int32_t h, platform::RandomSource& rando
         steps.copy(pixel_of(blocks[i].first), pixel_of(blocks[i].second), pixel_of(bw + 1),
                    pixel_of(bh + 1));
         steps.pause(1);
+        if (ending(steps)) return;
     }
 }
 
@@ -44,6 +47,7 @@ void sweep(std::int32_t lines, std::int32_t pause_ms, const TransitionSteps& ste
         copy_line(i);
         copy_line(lines - far_shift - i);
         steps.pause(pause_ms);
+        if (ending(steps)) return;
     }
 }
 
@@ -65,6 +69,7 @@ void run_transition(int effect, std::int32_t w, std::int32_t h, platform::Random
         default:
             break;
     }
+    if (ending(steps)) steps.copy(0, 0, w, h);
 }
 
 }  // namespace corvala

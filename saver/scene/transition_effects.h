@@ -16,6 +16,9 @@ struct TransitionSteps {
     std::function<void(int x, int y, int w, int h)> copy;
     // Ends a step: a pause of that many milliseconds.
     std::function<void(std::int32_t ms)> pause;
+    // Asked after each pause: true when the show is ending. The remaining
+    // steps are then skipped and the rest of the new scene copied at once.
+    std::function<bool()> ending;
 };
 
 // effect 1, 2 or 3 on a scene_width x scene_height screen. Afterwards every

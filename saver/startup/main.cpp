@@ -6,11 +6,15 @@
 #include "saver/startup/start_up.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // The switch is read from the real command line, and the toolkit sees
+    // none of it: its own options (-reverse, -style, -platform ...) would
+    // otherwise be taken out of the arguments, or change how the show runs.
     std::string arguments;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) arguments += ' ';
         arguments += argv[i];
     }
+    int toolkit_argc = 1;
+    QApplication app(toolkit_argc, argv);
     return corvala::run_main(arguments);
 }

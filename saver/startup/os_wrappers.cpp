@@ -41,7 +41,9 @@ void set_wallpaper(const std::string& bitmap_path) { platform::set_root_wallpape
 
 std::int32_t get_ticks() { return platform::get_ticks(); }
 
-void wait_ms(std::int32_t ms) { platform::wait_ms(ms); }
+bool wait_ms(std::int32_t ms, const std::function<bool()>& answer_due) {
+    return platform::wait_ms(ms, answer_due);
+}
 
 void show_cursor() {
     while (platform::change_cursor_count(true) < 0) {

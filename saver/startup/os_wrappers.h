@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/random_source.h"
@@ -14,15 +15,16 @@ namespace corvala {
 
 // A running show: the shown scene window ("screen saver running") takes the
 // keyboard and pointer grabs and the server's own screen-saver timer goes
-// off; the reverse releases the grabs and puts the timer back on, whatever it
-// was before the show.
+// off; the reverse releases the grabs and puts back the timer's timeout and
+// interval as they were before the show.
 void enter_saver_mode();
 void leave_saver_mode();
 
 void set_wallpaper(const std::string& bitmap_path);
 
 std::int32_t get_ticks();
-void wait_ms(std::int32_t ms);
+// False when answer_due ended the pause early.
+bool wait_ms(std::int32_t ms, const std::function<bool()>& answer_due = {});
 
 // Each changes the display count at least once, then until the cursor is
 // visible (show) or hidden (hide).

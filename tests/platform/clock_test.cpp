@@ -32,5 +32,18 @@ TEST(Clock, WaitPumpsOnceEvenForNothingAndServesTimers) {
     EXPECT_GE(ticks_between(get_ticks(), start), 80);
 }
 
+TEST(Clock, AnAnswerDueEndsTheLongestWaitAtTheEventThatAskedForIt) {
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    bool asked = false;
+    QTimer::singleShot(20, [&] { asked = true; });
+    const auto start = get_ticks();
+    const std::int32_t far =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(start) + std::uint32_t{2147483647});
+    EXPECT_FALSE(wait_until(far, [&] { return asked; }));
+    EXPECT_LT(ticks_between(get_ticks(), start), 1000);
+    EXPECT_TRUE(wait_until(get_ticks(), [] { return false; }));
+}
+
 }  // namespace
 }  // namespace corvala::platform

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace corvala {
@@ -110,6 +111,25 @@ TEST(CaptionScrollerTest, NoPauseStartsTheNextCaptionInTheFollowingFrame) {
     ASSERT_GT(gone, 0);
     EXPECT_EQ(course.at(gone + 1).state, 1);
     EXPECT_EQ(s.caption_index, 2);
+}
+
+// A negative pause (only an outside edit gives one) works like no pause, and
+// the smallest 32-bit one counts down without overflowing.
+TEST(CaptionScrollerTest, NegativePausesStartEachCaptionWithoutAWait) {
+    for (const std::int32_t pause : {-50, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(pause);
+        CaptionScroller s;
+        s.scroller_pause = pause;
+        s.reset_for_show();
+        const auto course = run(s, {"a"}, 800);
+        EXPECT_EQ(course.at(1).state, 1);
+        int gone = 0;
+        for (int frame = 2; frame <= 800 && gone == 0; ++frame) {
+            if (course.at(frame).state == 0) gone = frame;
+        }
+        ASSERT_GT(gone, 0);
+        EXPECT_EQ(course.at(gone + 1).state, 1);
+    }
 }
 
 }  // namespace

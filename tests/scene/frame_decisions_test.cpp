@@ -81,5 +81,30 @@ TEST_F(FrameDecisionsTest, PreviewAndMissingPromptEndTheShowWithoutAPrompt) {
     EXPECT_FALSE(s.password_prompt);
 }
 
+TEST_F(FrameDecisionsTest, AnAnswerIsDueForCloseRequestsInputOverTheThresholdAndQuits) {
+    struct Case {
+        const char* name;
+        bool saver_running, quit_requested, password_prompt;
+        std::int32_t activity_count;
+        bool due;
+    };
+    const Case cases[] = {
+        {"nothing happened", true, false, false, 22, false},
+        {"close request or signal", false, false, false, 0, true},
+        {"key or 23 moves", true, false, false, 23, true},
+        {"input while the prompt is open", true, false, true, 23, true},
+        {"right password", true, true, false, 0, true},
+        {"quit waiting for the prompt", true, true, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.saver_running = c.saver_running;
+        s.quit_requested = c.quit_requested;
+        s.password_prompt = c.password_prompt;
+        s.activity_count = c.activity_count;
+        EXPECT_EQ(answer_due(s), c.due);
+    }
+}
+
 }  // namespace
 }  // namespace corvala

@@ -1,11 +1,17 @@
 // The "/S" show as a real process on a real X server, driven by real input:
 // what the screen shows, what ends the show and what does not, and that every
-// way out gives back the cursor and the server's screen-saver timer.
+// way out gives back the cursor, the grabs and the user's own screen-saver
+// timer. A key or a termination signal ends a show within a second, whatever
+// frame length the settings hold and also in the middle of a transition.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/clock.h"
@@ -40,6 +46,28 @@ bool cursor_visible() {
     return visible;
 }
 
+constexpr int answer_limit_ms = 1000;
+
+// "timeout" and "cycle" of the server's screen-saver timer, as xset shows them.
+std::string server_timer() {
+    const std::string q = test::command_output("xset q");
+    const auto at = q.find("timeout:");
+    if (at == std::string::npos) return "";
+    return q.substr(at, q.find('\n', at) - at);
+}
+
+bool another_client_can_grab() {
+    Display* d = platform::x11_display();
+    const bool keyboard = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync,
+                                        GrabModeAsync, CurrentTime) == GrabSuccess;
+    const bool pointer = XGrabPointer(d, DefaultRootWindow(d), False, 0, GrabModeAsync,
+                                      GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+    XUngrabKeyboard(d, CurrentTime);
+    XUngrabPointer(d, CurrentTime);
+    XSync(d, False);
+    return keyboard && pointer;
+}
+
 std::string server_saver_timeout() {
     const std::string q = test::command_output("xset q");
     const auto at = q.find("timeout:");
@@ -70,6 +98,9 @@ class ShowProcess : public testing::Test {
         set("run_once", "1");
         set("scroller_active", "0");
         set("audio_on", "0");
+        test::command_output("xset s 300 60");
+        users_timer = server_timer();
+        ASSERT_NE(users_timer.find("300"), std::string::npos) << users_timer;
     }
     void start() {
         saver = std::make_unique<test::RunningProgram>(test::saver_program(),
@@ -83,13 +114,37 @@ class ShowProcess : public testing::Test {
     void expect_ended_and_restored() {
         ASSERT_TRUE(saver->wait_for_exit(5000));
         EXPECT_EQ(saver->exit_status(), 0);
-        EXPECT_NE(server_saver_timeout(), "0");
+        EXPECT_EQ(server_timer(), users_timer);
         EXPECT_TRUE(cursor_visible());
         EXPECT_TRUE(test::wait_for_no_window(scene_title, 1000));
+        EXPECT_TRUE(another_client_can_grab());
+    }
+
+    // Milliseconds from the cause to the end of the process, or -1 when it
+    // did not end within the limit.
+    template <typename Cause>
+    int ms_to_end(Cause cause) {
+        const auto start = std::chrono::steady_clock::now();
+        cause();
+        if (!saver->wait_for_exit(answer_limit_ms)) return -1;
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+    }
+
+    // A show drops the input of the last frame of each 80-frame activity
+    // window, so a key may go unanswered once; the next press is timed anew.
+    int ms_to_end_by_key(const std::string& key) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int ms = ms_to_end([&] { test::command_output("xdotool key " + key); });
+            if (ms >= 0) return ms;
+        }
+        return -1;
     }
 
     test::TempHome home;
     std::unique_ptr<test::RunningProgram> saver;
+    std::string users_timer;
 };
 
 TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
@@ -130,6 +185,40 @@ TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
     expect_ended_and_restored();
 }
 
+// Counts the text's white pixels of the bottom caption box in [left, right).
+int caption_text_pixels(const QImage& screen, int left, int right) {
+    int white = 0;
+    for (int y = screen.height() - 24; y < screen.height() - 4; ++y)
+        for (int x = left; x < right; ++x) white += qGray(screen.pixel(x, y)) > 200;
+    return white;
+}
+
+TEST_F(ShowProcess, ACaptionWiderThanTheScreenShowsItsBeginning) {
+    const std::string caption = std::string(250, 'X') + std::string(250, '.');
+    std::filesystem::create_directories(home.data_dir());
+    std::ofstream(home.data_dir() + "/Corvala Screen Saver Captions.dat") << caption << "\r\n";
+    set("scroller_active", "1");
+    set("scroller_delay", "0");
+    start();
+    QImage screen;
+    for (int i = 0; i < 50; ++i) {
+        screen = test::root_screenshot();
+        int navy = 0;
+        for (int x = 0; x < screen.width(); ++x)
+            navy += screen.pixel(x, screen.height() - 26) == qRgb(0, 0, 128);
+        if (navy > 100) break;
+        platform::wait_ms(100);
+    }
+    platform::wait_ms(1500);  // the box has risen and holds
+    screen = test::root_screenshot();
+    const int left = caption_text_pixels(screen, 0, 480);
+    const int right = caption_text_pixels(screen, 1440, 1920);
+    EXPECT_GT(left, 1000) << "the box shows text";
+    EXPECT_GT(right, left * 6 / 10) << "the letters fill the box, not the dots of the end";
+    saver->signal(SIGTERM);
+    expect_ended_and_restored();
+}
+
 TEST_F(ShowProcess, OnlyACharacterKeyEndsTheShow) {
     start();
     test::command_output("xdotool key shift; xdotool key Left; xdotool click 1");
@@ -160,6 +249,56 @@ TEST_F(ShowProcess, TerminationSignalEndsTheShowCleanly) {
         SCOPED_TRACE(signal_number);
         start();
         saver->signal(signal_number);
+        expect_ended_and_restored();
+    }
+}
+
+struct OutsideEdit {
+    const char* name;
+    const char* key;
+    const char* value;
+};
+
+void PrintTo(const OutsideEdit& edit, std::ostream* out) { *out << edit.key << '=' << edit.value; }
+
+class ShowEndsAfterAnEdit : public ShowProcess, public testing::WithParamInterface<OutsideEdit> {};
+
+TEST_P(ShowEndsAfterAnEdit, AKeyAndThenATerminationSignalEachEndItWithinASecond) {
+    set(GetParam().key, GetParam().value);
+    start();
+    const int by_key = ms_to_end_by_key("a");
+    EXPECT_GE(by_key, 0) << "a key did not end the show";
+    EXPECT_LT(by_key, answer_limit_ms);
+    expect_ended_and_restored();
+
+    start();
+    const int by_signal = ms_to_end([&] { saver->signal(SIGTERM); });
+    EXPECT_GE(by_signal, 0) << "SIGTERM did not end the show";
+    expect_ended_and_restored();
+}
+
+// With a scene period of 0 frames one transition follows the other, so the
+// input comes while a wipe runs (a wipe takes seconds on this screen).
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ShowEndsAfterAnEdit,
+    testing::Values(OutsideEdit{"LargestFrameLength", "frame_rate", "2147483647"},
+                    OutsideEdit{"SmallestFrameLength", "frame_rate", "-2147483648"},
+                    OutsideEdit{"HundredSecondFrames", "frame_rate", "100000"},
+                    OutsideEdit{"DuringAWipe", "cycle_speed_value", "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShowProcess, DeleteAndAltOrSuperKeysLeaveItRunningOtherCharacterKeysEndIt) {
+    start();
+    test::command_output("xdotool key Delete alt+a super+a alt+Return super+space");
+    platform::wait_ms(700);
+    EXPECT_TRUE(saver->running());
+    saver->signal(SIGTERM);
+    ASSERT_TRUE(saver->wait_for_exit(5000));
+
+    for (const char* key : {"Return", "Escape", "BackSpace", "Tab"}) {
+        SCOPED_TRACE(key);
+        start();
+        EXPECT_GE(ms_to_end_by_key(key), 0);
         expect_ended_and_restored();
     }
 }

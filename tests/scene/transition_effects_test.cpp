@@ -75,5 +75,21 @@ TEST(TransitionEffectsTest, EveryEffectCoversTheWholeScreen) {
     }
 }
 
+TEST(TransitionEffectsTest, AnEndingShowSkipsTheRestAndCopiesTheWholeSceneAtOnce) {
+    for (const int effect : {1, 2, 3}) {
+        SCOPED_TRACE(effect);
+        Recorded rec;
+        platform::SeededRandom random(9);
+        TransitionSteps steps;
+        steps.copy = [&](int x, int y, int cw, int ch) { rec.copies.push_back({x, y, cw, ch}); };
+        steps.pause = [&](std::int32_t ms) { rec.pauses.push_back(ms); };
+        steps.ending = [&] { return rec.pauses.size() >= 3; };
+        run_transition(effect, 1920, 1080, random, steps);
+        EXPECT_EQ(rec.pauses.size(), 3u);
+        ASSERT_FALSE(rec.copies.empty());
+        EXPECT_EQ(rec.copies.back(), (std::array<int, 4>{0, 0, 1920, 1080}));
+    }
+}
+
 }  // namespace
 }  // namespace corvala

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <csignal>
 #include <string>
 
 #include "platform/clock.h"
@@ -69,6 +70,18 @@ class ShowProcess : public testing::Test {
         platform::wait_ms(1000);
         return show;
     }
+    // A show with the option on and "PASS1" set, its prompt opened by a key.
+    std::unique_ptr<test::RunningProgram> start_show_and_open_prompt() {
+        password_option(true, "PASS1");
+        auto show = start_show();
+        EXPECT_TRUE(
+            test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
+        return show;
+    }
+    static void type_and_enter(const std::string& text) {
+        xdotool("type --delay 20 " + text);
+        xdotool("key Return");
+    }
 
     test::TempHome home_;
 };
@@ -92,6 +105,22 @@ TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
     xdotool("type --delay 20 pass1");
     xdotool("key Return");
     EXPECT_TRUE(show->wait_for_exit(5000));
+}
+
+TEST_F(ShowProcess, AClickOnTheSceneLeavesTheKeyboardWithThePrompt) {
+    auto show = start_show_and_open_prompt();
+    xdotool("mousemove 40 40 click 1");
+    type_and_enter("pass1");
+    EXPECT_TRUE(show->wait_for_exit(5000));
+}
+
+TEST_F(ShowProcess, TerminationSignalEndsTheShowWhileTheWrongPasswordMessageIsUp) {
+    auto show = start_show_and_open_prompt();
+    type_and_enter("wrong");
+    ASSERT_TRUE(test::wait_for_window("Passwords", 5000));
+    show->signal(SIGTERM);
+    EXPECT_TRUE(show->wait_for_exit(1000)) << "nobody dismisses the message";
+    EXPECT_EQ(show->exit_status(), 0);
 }
 
 TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
