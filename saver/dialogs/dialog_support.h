@@ -16,6 +16,13 @@ class QPushButton;
 
 namespace corvala {
 
+// A fixed dialog with a title and a close box only: window managers offer
+// neither minimise nor maximise, so a modal box cannot be hidden away with
+// its owner. Qt makes a window with an owner transient for it.
+inline constexpr Qt::WindowFlags dialog_window_flags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // The screen's twips per pixel as the start-up recorded them.
 platform::TwipsScale form_scale();
 
