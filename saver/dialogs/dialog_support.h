@@ -16,9 +16,9 @@ class QPushButton;
 
 namespace corvala {
 
-// A fixed dialog with a title and a close box only: window managers offer
-// neither minimise nor maximise, so a modal box cannot be hidden away with
-// its owner. Qt makes a window with an owner transient for it.
+// A fixed dialog that asks the window manager for a title and a close box
+// only, no minimise or maximise. Qt makes a window with an owner transient
+// for it, so the manager keeps the two together.
 inline constexpr Qt::WindowFlags dialog_window_flags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;

@@ -166,6 +166,7 @@ void FrmAudio::Dir1_Change() { File1->set_path(Dir1->path()); }
 
 void FrmAudio::Dir1_Click(int row) {
     const std::string folder = Dir1->entry_path(row);
+    // A double click clicks twice; one message is enough.
     const bool already_shown = File1->path() == folder;
     if (File1->set_path(folder) || already_shown) return;
     platform::message_box(
