@@ -5,11 +5,20 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <utility>
 
 namespace corvala {
 namespace {
 
 constexpr int kFocusInset = 2;
+
+// Up and Page Up move left, towards the minimum, as on the scroll bar.
+constexpr std::pair<int, QAbstractSlider::SliderAction> kVerticalKeys[] = {
+    {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+};
 
 }  // namespace
 
@@ -22,22 +31,10 @@ OptionSlider::OptionSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 void OptionSlider::keyPressEvent(QKeyEvent* event) {
     const bool plain =
         event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if (plain) {
-        switch (event->key()) {
-            case Qt::Key_Up:
-                triggerAction(SliderSingleStepSub);
-                return;
-            case Qt::Key_PageUp:
-                triggerAction(SliderPageStepSub);
-                return;
-            case Qt::Key_Down:
-                triggerAction(SliderSingleStepAdd);
-                return;
-            case Qt::Key_PageDown:
-                triggerAction(SliderPageStepAdd);
-                return;
-            default:
-                break;
+    for (const auto& [key, action] : kVerticalKeys) {
+        if (plain && event->key() == key) {
+            triggerAction(action);
+            return;
         }
     }
     QScrollBar::keyPressEvent(event);
