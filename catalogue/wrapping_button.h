@@ -12,6 +12,10 @@ class WrappingButton : public QPushButton {
   public:
     explicit WrappingButton(const QString& caption, QWidget* parent = nullptr);
 
+    // Where the caption is drawn; it is wrapped and centred there.
+    QRect caption_rect() const;
+    static constexpr int caption_flags = Qt::AlignCenter | Qt::TextWordWrap;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -2,6 +2,8 @@
 #include "platform/file_boxes.h"
 
 #include <QDir>
+#include <QKeyEvent>
+#include <QStyle>
 #include <optional>
 #include <vector>
 
@@ -13,8 +15,10 @@ namespace {
 constexpr int indent_step = 2;
 constexpr int path_role = Qt::UserRole;
 
+// Absolute, so the walk up to the drive always ends; an empty folder is the
+// current one.
 std::string clean_folder(const std::string& folder) {
-    return QDir::cleanPath(QString::fromStdString(folder)).toStdString();
+    return QDir::cleanPath(QDir(QString::fromStdString(folder)).absolutePath()).toStdString();
 }
 
 // The listing of a folder, or nothing when it cannot be read.
@@ -38,6 +42,14 @@ std::vector<std::string> ancestors_of(const std::string& folder) {
     return {chain.rbegin(), chain.rend()};
 }
 
+// One folder entry, indented to its depth below the drive.
+void add_folder_entry(QListWidget& box, int depth, const QString& name, const QString& path,
+                      QStyle::StandardPixmap icon) {
+    auto* item = new QListWidgetItem(box.style()->standardIcon(icon),
+                                     QString(depth * indent_step, ' ') + name, &box);
+    item->setData(path_role, path);
+}
+
 }  // namespace
 
 FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
@@ -58,23 +70,29 @@ bool FolderListBox::set_path(const std::string& folder) {
     const std::vector<std::string> chain = ancestors_of(target);
     int depth = 0;
     for (const std::string& above : chain) {
-        const QString name = depth == 0 ? QString::fromStdString(above)
-                                        : QDir(QString::fromStdString(above)).dirName();
-        auto* item = new QListWidgetItem(QString(depth * indent_step, ' ') + name, this);
-        item->setData(path_role, QString::fromStdString(above));
+        const QString path = QString::fromStdString(above);
+        add_folder_entry(*this, depth, depth == 0 ? path : QDir(path).dirName(), path,
+                         QStyle::SP_DirOpenIcon);
         ++depth;
     }
     setCurrentRow(static_cast<int>(chain.size()) - 1);
     const QString prefix = QString::fromStdString(target == "/" ? "/" : target + "/");
-    for (const QString& name : *subfolders) {
-        auto* item = new QListWidgetItem(QString(depth * indent_step, ' ') + name, this);
-        item->setData(path_role, prefix + name);
-    }
+    for (const QString& name : *subfolders)
+        add_folder_entry(*this, depth, name, prefix + name, QStyle::SP_DirClosedIcon);
 
     const bool changed = target != path_;
     path_ = target;
     if (changed) emit path_changed();
     return true;
+}
+
+void FolderListBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        set_path(entry_path(currentRow()));
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 std::string FolderListBox::entry_path(int row) const {
@@ -95,10 +113,10 @@ void FileListBox::set_pattern(std::string_view pattern) {
 bool FileListBox::set_path(const std::string& folder) {
     const std::string target = clean_folder(folder);
     const std::optional<QStringList> files = listing(target, QDir::Files, patterns_);
-    if (!files) return false;
     clear();
-    addItems(*files);
     path_ = target;
+    if (!files) return false;
+    addItems(*files);
     return true;
 }
 

@@ -10,9 +10,9 @@
 
 namespace corvala::platform {
 
-// The current folder's ancestors from its drive's mount point down, then its
-// subfolders. A double click opens an entry as the current folder; a single
-// click only reports it.
+// The current folder's ancestors from its drive's mount point down, shown
+// as open folders, then its subfolders. A double click or Enter opens an
+// entry as the current folder; a single click only reports it.
 class FolderListBox : public QListWidget {
     Q_OBJECT
   public:
@@ -28,6 +28,9 @@ class FolderListBox : public QListWidget {
     void path_changed();
     void entry_clicked(int row);
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     std::string path_;
 };
@@ -40,7 +43,8 @@ class FileListBox : public QListWidget {
     explicit FileListBox(QWidget* parent = nullptr);
 
     void set_pattern(std::string_view pattern);
-    // False, and nothing changed, when the folder cannot be listed.
+    // False when the folder cannot be listed: the box is then on that folder
+    // and shows no file, none of another folder.
     bool set_path(const std::string& folder);
     const std::string& path() const { return path_; }
     std::string file_name(int row) const;

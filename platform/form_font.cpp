@@ -2,6 +2,13 @@
 #include "platform/form_font.h"
 
 namespace corvala::platform {
+namespace {
+
+// Percent of the stand-in's width; the tightest captions keep a few pixels
+// to spare at 96 and at 144 dots per inch.
+constexpr int kStretchTowardsMsSansSerif = 92;
+
+}  // namespace
 
 QFont ms_sans_serif(double points, bool bold) {
     static const bool substituted = [] {
@@ -15,6 +22,7 @@ QFont ms_sans_serif(double points, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setStretch(kStretchTowardsMsSansSerif);
     return font;
 }
 

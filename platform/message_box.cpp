@@ -1,7 +1,11 @@
 // Message boxes on QMessageBox.
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
+
+#include "platform/form_font.h"
 
 namespace corvala::platform {
 namespace {
@@ -42,11 +46,20 @@ MessageResult from_qt(int button) {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const MessageRequest& request) {
+    auto box = std::make_unique<QMessageBox>(
+        qt_icon(request.icon), QString::fromStdString(request.title),
+        QString::fromStdString(request.text), qt_buttons(request.buttons), parent);
+    box->setFont(ms_sans_serif());
+    box->setTextFormat(Qt::PlainText);
+    // Like every other window's buttons: a caption, no picture.
+    for (QAbstractButton* button : box->buttons()) button->setIcon(QIcon());
+    return box;
+}
+
 MessageResult message_box(QWidget* parent, const MessageRequest& request) {
     if (handler()) return handler()(request);
-    QMessageBox box(qt_icon(request.icon), QString::fromStdString(request.title),
-                    QString::fromStdString(request.text), qt_buttons(request.buttons), parent);
-    return from_qt(box.exec());
+    return from_qt(make_message_box(parent, request)->exec());
 }
 
 void set_message_box_handler(std::function<MessageResult(const MessageRequest&)> h) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+class QMessageBox;
 class QWidget;
 
 namespace corvala::platform {
@@ -24,6 +26,9 @@ struct MessageRequest {
 // Shows a modal box with exactly this title, text, icon and buttons and gives
 // the button the user chose.
 MessageResult message_box(QWidget* parent, const MessageRequest& request);
+
+// The box message_box shows, built but not yet shown.
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const MessageRequest& request);
 
 // Replaces the box for the rest of the process (tests); an empty handler
 // brings the real box back.

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox openbox
 )
 
 sudo_cmd=()

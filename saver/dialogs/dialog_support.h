@@ -16,6 +16,13 @@ class QPushButton;
 
 namespace corvala {
 
+// A fixed dialog that asks the window manager for a title and a close box
+// only, no minimise or maximise. Qt makes a window with an owner transient
+// for it, so the manager keeps the two together.
+inline constexpr Qt::WindowFlags dialog_window_flags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // The screen's twips per pixel as the start-up recorded them.
 platform::TwipsScale form_scale();
 

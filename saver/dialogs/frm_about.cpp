@@ -33,8 +33,7 @@ QFrame* line(QWidget* parent, const QColor& colour) {
 }  // namespace
 
 FrmAbout::FrmAbout(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, dialog_window_flags),
       lblTitle(new QLabel(this)),
       lblVersion(new QLabel(this)),
       Command1(new GraphicalButton(

@@ -49,8 +49,7 @@ void show_audio_editor(QWidget* owner) {
 }
 
 FrmAudio::FrmAudio(QWidget* owner)
-    : NoCancelDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                Qt::MSWindowsFixedSizeDialogHint),
+    : NoCancelDialog(owner, dialog_window_flags),
       Drive1(new QComboBox(this)),
       Dir1(new platform::FolderListBox(this)),
       File1(new platform::FileListBox(this)),
@@ -63,6 +62,7 @@ FrmAudio::FrmAudio(QWidget* owner)
       Command6(new QPushButton(tr("&Cancel"), this)),
       Command3(new QPushButton(tr("Save And &Exit"), this)) {
     setObjectName("frm_audio");
+    setFont(dialog_font());
     Drive1->setObjectName("Drive1");
     Dir1->setObjectName("Dir1");
     File1->setObjectName("File1");
@@ -165,7 +165,16 @@ void FrmAudio::Drive1_Change() {
 
 void FrmAudio::Dir1_Change() { File1->set_path(Dir1->path()); }
 
-void FrmAudio::Dir1_Click(int row) { File1->set_path(Dir1->entry_path(row)); }
+void FrmAudio::Dir1_Click(int row) {
+    const std::string folder = Dir1->entry_path(row);
+    // A double click clicks twice; one message is enough.
+    const bool already_shown = File1->path() == folder;
+    if (File1->set_path(folder) || already_shown) return;
+    platform::message_box(
+        this, {"Screen Saver Audio Files",
+               "The folder \"" + folder + "\" cannot be read, so none of its files can be listed.",
+               platform::MessageIcon::Warning, platform::MessageButtons::Ok});
+}
 
 void FrmAudio::add_files(bool selected_only) {
     if (File1->count() == 0) return;

@@ -16,8 +16,7 @@
 namespace corvala {
 
 FrmCaptions::FrmCaptions(QWidget* owner)
-    : NoCancelDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                Qt::MSWindowsFixedSizeDialogHint),
+    : NoCancelDialog(owner, dialog_window_flags),
       List1(new QListWidget(this)),
       Text1(new QLineEdit(this)),
       Command2(new QPushButton(tr("&Add"), this)),
@@ -88,7 +87,12 @@ void FrmCaptions::Command2_Click() {
 
 void FrmCaptions::Command4_Click() {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
-    if (!selected.isEmpty()) delete List1->takeItem(List1->row(selected.front()));
+    if (!selected.isEmpty()) {
+        delete List1->takeItem(List1->row(selected.front()));
+        // The list box would select the next caption, and a second press
+        // would remove it too.
+        List1->setCurrentItem(nullptr);
+    }
     platform::pump_events();
 }
 

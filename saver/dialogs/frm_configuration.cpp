@@ -18,8 +18,7 @@
 namespace corvala {
 
 FrmConfiguration::FrmConfiguration(std::function<void()> unload)
-    : NoCancelDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                  Qt::MSWindowsFixedSizeDialogHint),
+    : NoCancelDialog(nullptr, dialog_window_flags),
       unload_(std::move(unload)),
       Image1(new QLabel(this)),
       Command3(new QPushButton(tr("&Tarnix Products"), this)),

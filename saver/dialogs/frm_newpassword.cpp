@@ -30,8 +30,7 @@ QString characters_of(std::string_view text) {
 }  // namespace
 
 FrmNewPassword::FrmNewPassword(QWidget* owner)
-    : NoCancelDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                Qt::MSWindowsFixedSizeDialogHint),
+    : NoCancelDialog(owner, dialog_window_flags),
       Label1(new QLabel(this)),
       Label2(new QLabel(tr("New Password:"), this)),
       NewPassword(new QLineEdit(this)),

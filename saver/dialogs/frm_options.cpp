@@ -12,6 +12,7 @@
 #include "saver/dialogs/frm_captions.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/graphical_button.h"
+#include "saver/dialogs/option_slider.h"
 #include "saver/startup/number_text.h"
 #include "saver/startup/settings.h"
 #include "saver/startup/shared_state.h"
@@ -42,9 +43,7 @@ std::int32_t shown_value(std::int32_t& setting, std::int32_t replacement) {
 
 }  // namespace
 
-FrmOptions::FrmOptions(QWidget* owner)
-    : NoCancelDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                Qt::MSWindowsFixedSizeDialogHint) {
+FrmOptions::FrmOptions(QWidget* owner) : NoCancelDialog(owner, dialog_window_flags) {
     setObjectName("frm_options");
     setFont(dialog_font());
     setWindowTitle(tr("Screen Saver Options"));
@@ -124,14 +123,11 @@ QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_na
                                    const QString& left_text, const QString& right_text) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(frame_name);
-    auto* slider = new QScrollBar(Qt::Horizontal, frame);
+    auto* slider = new OptionSlider(frame);
     slider->setObjectName(slider_name);
     slider->setRange(1, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(1);
-    // Scroll bars invert their arrow keys; as a slider, Right must raise it.
-    slider->setInvertedControls(false);
-    slider->setFocusPolicy(Qt::StrongFocus);
     auto* left = new QLabel(left_text, frame);
     left->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* right = new QLabel(right_text, frame);

@@ -23,6 +23,14 @@ GraphicalButton::GraphicalButton(const QIcon& icon, const QString& caption, QWid
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QRect GraphicalButton::icon_rect() const {
+    return {(width() - kIconSide) / 2, kMargin, kIconSide, kIconSide};
+}
+
+QRect GraphicalButton::caption_rect() const {
+    return rect().adjusted(kMargin, icon_rect().bottom() + 1, -kMargin, -kMargin);
+}
+
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton bevel;
@@ -30,14 +38,10 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     bevel.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     painter.drawControl(QStyle::CE_PushButtonBevel, bevel);
 
-    const QRect icon_rect((width() - kIconSide) / 2, kMargin, kIconSide, kIconSide);
-    icon().paint(&painter, icon_rect, Qt::AlignCenter,
+    icon().paint(&painter, icon_rect(), Qt::AlignCenter,
                  isEnabled() ? QIcon::Normal : QIcon::Disabled);
-
-    const QRect text_rect = rect().adjusted(kMargin, icon_rect.bottom() + 1, -kMargin, -kMargin);
-    painter.drawItemText(text_rect,
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                         palette(), isEnabled(), text(), QPalette::ButtonText);
+    painter.drawItemText(caption_rect(), caption_flags, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

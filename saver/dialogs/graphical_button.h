@@ -10,9 +10,17 @@ class GraphicalButton : public QAbstractButton {
   public:
     GraphicalButton(const QIcon& icon, const QString& caption, QWidget* parent);
 
+    // Where the caption is drawn, and how.
+    QRect caption_rect() const;
+    static constexpr int caption_flags =
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QRect icon_rect() const;
 };
 
 }  // namespace corvala

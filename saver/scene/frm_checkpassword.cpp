@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "platform/clock.h"
+#include "platform/form_font.h"
 #include "platform/form_layout.h"
 #include "platform/input_grab.h"
 #include "platform/message_box.h"
@@ -41,6 +42,7 @@ frm_checkpassword::frm_checkpassword()
       Command1(tr("Ok"), this),
       Command2(tr("Cancel"), this) {
     setWindowTitle(tr("Screen Saver Password"));
+    setFont(platform::ms_sans_serif());
     QIcon icon(QString::fromLatin1(pictures::saver_icon.large));
     icon.addFile(QString::fromLatin1(pictures::saver_icon.small));
     setWindowIcon(icon);

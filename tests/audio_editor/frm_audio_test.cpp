@@ -245,6 +245,46 @@ TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
     EXPECT_EQ(entries(File1()), std::vector<std::string>{"x.wav"});
 }
 
+// A folder that went away after it was listed cannot be read: clicking it
+// says so and lists no file, so "Add All" adds none of the folder shown
+// before.
+TEST_F(AudioEditor, FolderThatCannotBeReadListsNothing) {
+    shared().audio_browse_path = music_ + "/";
+    std::vector<platform::MessageRequest> messages;
+    platform::set_message_box_handler([&](const platform::MessageRequest& request) {
+        messages.push_back(request);
+        return platform::MessageResult::Ok;
+    });
+    open_editor();
+    ASSERT_EQ(File1().count(), 5);
+    fs::remove_all(music_ + "/sub");
+    click_row(Dir1(), row_of(Dir1(), "sub"));
+    EXPECT_EQ(File1().count(), 0);
+    EXPECT_EQ(File1().path(), music_ + "/sub");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Screen Saver Audio Files");
+    EXPECT_NE(messages[0].text.find(music_ + "/sub"), std::string::npos) << messages[0].text;
+    click(button("Command2"));
+    EXPECT_EQ(List2().count(), 0);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// Enter on a folder entry opens it, as a double click does; every entry
+// shows a folder icon.
+TEST_F(AudioEditor, EnterOpensTheFolder) {
+    open_editor();
+    for (int i = 0; i < Dir1().count(); ++i) EXPECT_FALSE(Dir1().item(i)->icon().isNull()) << i;
+    click_row(Dir1(), row_of(Dir1(), "music"));
+    ASSERT_EQ(Dir1().path(), root_);
+    test::command_output("xdotool windowfocus --sync " + std::to_string(editor_->winId()) +
+                         " key Return");
+    for (int waited = 0; waited < 5000 && Dir1().path() != music_; waited += 20)
+        platform::wait_ms(20);
+    EXPECT_EQ(Dir1().path(), music_);
+    EXPECT_EQ(File1().path(), music_);
+    EXPECT_TRUE(editor_->isVisible());
+}
+
 TEST_F(AudioEditor, FolderThatIsGoneFallsBackToTheNearestFolderAbove) {
     shared().audio_browse_path = music_ + "/gone/deeper/";
     open_editor();

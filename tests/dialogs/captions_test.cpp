@@ -77,6 +77,24 @@ TEST_F(CaptionEditor, AddRemoveAndCancel) {
     EXPECT_EQ(list_of(reopened), first_run_captions);
 }
 
+// A removal leaves nothing selected, so pressing the button again removes
+// nothing more.
+TEST_F(CaptionEditor, RemovingLeavesNothingSelected) {
+    FrmCaptions dialog(nullptr);
+    show_with_keyboard(dialog);
+    auto* list = child<QListWidget>(dialog, "List1");
+    const QPoint first =
+        list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).center());
+    xdotool("mousemove --sync " + std::to_string(first.x()) + " " + std::to_string(first.y()) +
+            " click 1");
+    ASSERT_TRUE(list->item(0)->isSelected());
+    xdotool("key alt+r");
+    EXPECT_EQ(list_of(dialog), std::vector<std::string>{first_run_captions[1]});
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    xdotool("key alt+r");
+    EXPECT_EQ(list_of(dialog), std::vector<std::string>{first_run_captions[1]});
+}
+
 TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
     FrmCaptions dialog(nullptr);
     child<QListWidget>(dialog, "List1")->clear();

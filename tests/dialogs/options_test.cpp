@@ -9,6 +9,7 @@
 #include "saver/startup/settings.h"
 #include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/program_runner.h"
 
 namespace corvala::test {
 namespace {
@@ -112,6 +113,39 @@ TEST_F(OptionsDialog, EscapeNeitherClosesNorSaves) {
     EXPECT_EQ(child<QScrollBar>(dialog, "HScroll1")->value(), 8);
     dialog.close();
     EXPECT_EQ(stored("cycle_speed_value"), "8");
+}
+
+// The keys move a slider as they moved the horizontal scroll bar: Up and
+// Page Up towards the minimum, Down and Page Down towards the maximum.
+TEST_F(OptionsDialog, SliderKeysAsOnAScrollBar) {
+    FrmOptions dialog(nullptr);
+    show_with_keyboard(dialog);
+    auto* slider = child<QScrollBar>(dialog, "HScroll1");
+    ASSERT_EQ(slider->value(), 7);
+    const std::vector<std::pair<const char*, int>> presses = {
+        {"Up", 6},   {"Prior", 5}, {"Down", 6}, {"Next", 7},
+        {"Left", 6}, {"Right", 7}, {"Home", 1}, {"End", 20}};
+    for (const auto& [key, value] : presses) {
+        command_output(std::string("xdotool key ") + key);
+        for (int waited = 0; waited < 5000 && slider->value() != value; waited += 20) pump_for(20);
+        EXPECT_EQ(slider->value(), value) << key;
+    }
+}
+
+// The slider with the focus looks different from itself without it.
+TEST_F(OptionsDialog, FocusedSliderShowsAFocusMark) {
+    FrmOptions dialog(nullptr);
+    show_with_keyboard(dialog);
+    auto* first = child<QScrollBar>(dialog, "HScroll1");
+    auto* second = child<QScrollBar>(dialog, "HScroll4");
+    second->setValue(first->value());
+    ASSERT_TRUE(first->hasFocus());
+    const QImage focused = first->grab().toImage();
+    const QImage unfocused = second->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    second->setFocus();
+    EXPECT_EQ(first->grab().toImage(), unfocused);
+    EXPECT_EQ(second->grab().toImage(), focused);
 }
 
 }  // namespace

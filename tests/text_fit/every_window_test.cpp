@@ -1,0 +1,170 @@
+// Every window and message box of both programs shows each caption whole in
+// its box, with the fonts and at the screen factor this run has (the suite
+// runs it at 96 and at 144 dots per inch). Each message box is raised the
+// way a user meets it, then built and shown as the real one.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "catalogue/frm_tarnixproducts.h"
+#include "platform/clock.h"
+#include "platform/file_boxes.h"
+#include "platform/message_box.h"
+#include "saver/dialogs/frm_about.h"
+#include "saver/dialogs/frm_audio.h"
+#include "saver/dialogs/frm_captions.h"
+#include "saver/dialogs/frm_configuration.h"
+#include "saver/dialogs/frm_newpassword.h"
+#include "saver/dialogs/frm_options.h"
+#include "saver/dialogs/system_info.h"
+#include "saver/scene/frm_checkpassword.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/settings.h"
+#include "saver/startup/shared_state.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/text_fit/text_fit.h"
+
+namespace corvala::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void show_exposed(QWidget& window) {
+    window.show();
+    for (int waited = 0; waited < 5000; waited += 20) {
+        if (window.windowHandle() && window.windowHandle()->isExposed()) break;
+        platform::wait_ms(20);
+    }
+    platform::pump_events();
+}
+
+void expect_whole_captions(QWidget& window) {
+    show_exposed(window);
+    SCOPED_TRACE(window.windowTitle().toStdString());
+    const TextFit fit = check_captions(window);
+    EXPECT_GT(fit.checked, 0);
+    EXPECT_THAT(fit.cut_off, IsEmpty());
+}
+
+class EveryWindow : public DialogTest {
+  protected:
+    EveryWindow() {
+        platform::set_message_box_handler([this](const platform::MessageRequest& request) {
+            const std::unique_ptr<QMessageBox> box = platform::make_message_box(nullptr, request);
+            expect_whole_captions(*box);
+            for (const QAbstractButton* button : box->buttons())
+                EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+            box_titles.push_back(request.title);
+            return platform::MessageResult::Ok;
+        });
+    }
+
+    static void click(QWidget& window, const char* name) {
+        child<QAbstractButton>(window, name)->click();
+    }
+
+    std::vector<std::string> box_titles;
+};
+
+TEST_F(EveryWindow, ConfigurationWindowAndItsMessage) {
+    FrmConfiguration window([] {});
+    expect_whole_captions(window);
+    click(window, "Command3");  // no catalogue program in the installation folder
+    EXPECT_THAT(box_titles, ElementsAre("Error!"));
+    window.hide();
+}
+
+TEST_F(EveryWindow, AboutBoxAndItsMessages) {
+    FrmAbout about(nullptr);
+    expect_whole_captions(about);
+    click(about, "cmdSysInfo");  // no system information tool registered
+    const std::string path = std::getenv("PATH");
+    ::unsetenv("BROWSER");
+    ::setenv("PATH", home_.root().c_str(), 1);  // and no browser to be found
+    click(about, "Command1");
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(box_titles, ElementsAre(application_title, "Error!"));
+}
+
+TEST_F(EveryWindow, OptionsDialog) {
+    FrmOptions options(nullptr);
+    expect_whole_captions(options);
+}
+
+TEST_F(EveryWindow, CaptionEditorAndItsMessage) {
+    FrmCaptions editor(nullptr);
+    expect_whole_captions(editor);
+    child<QLineEdit>(editor, "Text1")->setText("A caption");
+    for (int i = 0; i <= caption_limit && box_titles.empty(); ++i) click(editor, "Command2");
+    EXPECT_THAT(box_titles, ElementsAre(product_name));
+}
+
+TEST_F(EveryWindow, AudioEditorAndItsMessage) {
+    const std::string folder = home_.root() + "/music";
+    std::filesystem::create_directories(folder + "/gone");
+    std::ofstream(folder + "/tune.wav") << "RIFF and some more bytes";
+    shared().audio_list.assign(audio_limit, folder + "/tune.wav");
+    save_audio_list();
+    shared().audio_browse_path = folder + "/";
+    FrmAudio editor(nullptr);
+    expect_whole_captions(editor);
+    click(editor, "Command2");  // the list is full
+    auto* folders = child<platform::FolderListBox>(editor, "Dir1");
+    std::filesystem::remove(folder + "/gone");
+    emit folders->entry_clicked(folders->count() - 1);  // a folder that cannot be read
+    EXPECT_THAT(box_titles, ElementsAre("Screen Saver Audio Files", "Screen Saver Audio Files"));
+}
+
+TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
+    FrmNewPassword dialog(nullptr);
+    expect_whole_captions(dialog);
+    auto enter = [&](const QString& first, const QString& second) {
+        child<QLineEdit>(dialog, "NewPassword")->setText(first);
+        child<QLineEdit>(dialog, "NewPassword2")->setText(second);
+        click(dialog, "OK");
+    };
+    enter("one", "two");
+    enter(QString(31, 'a'), QString(31, 'a'));
+    enter(QStringLiteral("\u2603"), QStringLiteral("\u2603"));
+    EXPECT_THAT(box_titles, ElementsAre("Microsoft Windows", "Change Password", "Change Password"));
+}
+
+TEST_F(EveryWindow, PasswordPromptAndItsMessage) {
+    shared().password = "right";
+    auto* prompt = new frm_checkpassword;
+    expect_whole_captions(*prompt);
+    prompt->text_box().setText("wrong");
+    prompt->ok_button().click();
+    EXPECT_THAT(box_titles, ElementsAre("Passwords"));
+    prompt->unload();
+}
+
+TEST_F(EveryWindow, StartUpMessage) {
+    platform::message_box(nullptr, {std::string(product_name), missing_install_path_message()});
+    EXPECT_THAT(box_titles, ElementsAre(product_name));
+}
+
+TEST_F(EveryWindow, CatalogueWindow) {
+    tarnix::frm_tarnixproducts window(TARNIX_DATA_DIR);
+    expect_whole_captions(window);
+}
+
+TEST_F(EveryWindow, CatalogueMessages) {
+    const std::string empty_folder = home_.root() + "/no-data";
+    std::filesystem::create_directories(empty_folder);
+    tarnix::frm_tarnixproducts window(empty_folder);  // no product file
+    click(window, "Command3");                        // no address to open
+    EXPECT_THAT(box_titles, ElementsAre("File I/O Error", "Error!"));
+}
+
+}  // namespace
+}  // namespace corvala::test
