@@ -74,14 +74,6 @@ void paint_soft(Canvas& cell) {
     }
 }
 
-float segment_distance(Point p, Point a, Point b) {
-    float abx = b.x - a.x;
-    float aby = b.y - a.y;
-    float t =
-        std::clamp(((p.x - a.x) * abx + (p.y - a.y) * aby) / (abx * abx + aby * aby), 0.0f, 1.0f);
-    return std::hypot(p.x - (a.x + abx * t), p.y - (a.y + aby * t));
-}
-
 // Six arms one pixel wide, with side branches on the larger crystals, drawn
 // without anti-aliasing: at this size a partly covered pixel could only
 // become a blot. The arms are brightest at the hub.
