@@ -2,7 +2,7 @@
 // with the sky's and tint the flake. Every flake pixel is therefore either
 // black, which OR leaves transparent, or near-white, whose high bits OR keeps
 // near-white on any background. Softness comes from shape alone: a soft ball
-// is a disk whose rim thins out into scattered pixels.
+// is a disk whose rim keeps only every other pixel.
 #include "flake_strip.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ void paint_dot(Canvas& cell) {
 }
 
 // Coverage that is full in the middle and fades toward the rim; turned into
-// pixels it becomes a solid core with a scattered edge.
+// pixels it becomes a solid core with a thinned edge.
 void paint_soft(Canvas& cell) {
     Point c = centre_of(cell);
     float rx = cell.width() / 2.0f;
