@@ -3,6 +3,9 @@
 # folder given as the argument: contact_sheet.png shows every picture and icon
 # at its real size, contact_sheet_1080p.png the ten scenes stretched to
 # 1920 x 1080 as a show paints them (one tile per scene, reduced to fit).
+# Beside them, scenes_1080p/ holds each scene stretched to 1920 x 1080 at
+# full size, and flakes_over_*.png the flake strip ORed onto the dusk sky,
+# the dawn sky and snow, as the show draws it, magnified six times.
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ ! -d "$1/pictures" ]; then
@@ -33,5 +36,22 @@ for scene in "$pictures"/scene_*.bmp; do
 done
 montage "$work"/scene_*_1080p.png -tile 2x -geometry '960x540+4+4' -background '#202020' \
   "$1/contact_sheet_1080p.png"
+mkdir -p "$1/scenes_1080p"
+for scene in "$work"/scene_*_1080p.png; do
+  cp "$scene" "$1/scenes_1080p/$(basename "$scene" _1080p.png).png"
+done
+
+# The strip ORed onto a strip-sized piece of a scene, bit by bit per channel.
+flakes_over() {  # build folder, scene file, left, top, name
+  convert "$2" -crop "283x20+$3+$4" +repage "$pictures/flakes.bmp" \
+    -fx '(round(u*255)|round(v*255))/255' -depth 8 -filter point -resize 600% \
+    "$1/flakes_over_$5.png"
+}
+flakes_over "$1" "$pictures/scene_02.bmp" 300 110 dusk_sky
+flakes_over "$1" "$pictures/scene_09.bmp" 100 120 dawn_sky
+flakes_over "$1" "$pictures/scene_08.bmp" 150 440 snow
+
 echo "$1/contact_sheet.png"
 echo "$1/contact_sheet_1080p.png"
+echo "$1/scenes_1080p/"
+ls "$1"/flakes_over_*.png

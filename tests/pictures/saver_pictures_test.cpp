@@ -1,9 +1,12 @@
 // The screen saver's pictures and icons: reachable by their resource names
 // from a program that only links saver_pictures, of the sizes and depth the
-// windows expect, and a flake strip that is black wherever no flake lies.
+// windows expect, and a flake strip that is black wherever no flake lies and
+// stays white when the show ORs it onto any scene.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -89,7 +92,13 @@ TEST(FlakeStrip, FramesLieInsideTheStripWithoutOverlapping) {
     }
 }
 
-TEST(FlakeStrip, IsBlackOutsideTheFramesAndGreyInside) {
+// OR keeps a channel's set bits, so a flake pixel whose channels all lie at
+// 224 or above stays within 31 levels of white on any background.
+constexpr int lowest_lit = 224;
+
+bool lit(QRgb p) { return (p & 0xffffff) != 0; }
+
+TEST(FlakeStrip, IsBlackOutsideTheFramesAndBlackOrNearWhiteInside) {
     QImage strip(corvala::pictures::flake_strip_path);
     ASSERT_FALSE(strip.isNull());
     ASSERT_GT(strip.colorCount(), 0);
@@ -103,12 +112,75 @@ TEST(FlakeStrip, IsBlackOutsideTheFramesAndGreyInside) {
                 // would show as a stain beside the flake.
                 ASSERT_EQ(strip.pixelIndex(x, y), 0) << x << "," << y;
                 ASSERT_EQ(p & 0xffffff, 0u) << x << "," << y;
-            } else {
-                EXPECT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
+            } else if (lit(p)) {
+                EXPECT_GE(qRed(p), lowest_lit) << x << "," << y;
+                EXPECT_GE(qGreen(p), lowest_lit) << x << "," << y;
+                EXPECT_GE(qBlue(p), lowest_lit) << x << "," << y;
             }
         }
     }
 }
+
+// A background for the flakes: a plain colour, or the most common colour of
+// the sky (the top third) of one carried scene.
+struct Background {
+    std::string name;
+    QRgb colour;
+    int scene;  // 1 to 10, or 0 for the plain colour
+};
+
+void PrintTo(const Background& b, std::ostream* out) { *out << b.name; }
+
+QRgb dominant_sky_colour(const QImage& scene) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < scene.height() / 3; ++y) {
+        for (int x = 0; x < scene.width(); ++x) ++counts[scene.pixel(x, y) & 0xffffff];
+    }
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+std::vector<Background> backgrounds() {
+    std::vector<Background> cases{{"black", 0x000000, 0}};
+    for (int scene = 1; scene <= 10; ++scene)
+        cases.push_back({"sky_of_scene_" + std::to_string(scene), 0, scene});
+    cases.push_back({"white", 0xffffff, 0});
+    return cases;
+}
+
+class FlakeOver : public testing::TestWithParam<Background> {};
+
+// Drawn as the show draws it, by OR onto the scene, every flake pixel stays
+// white: no channel of a lit pixel drops below the lowest lit level, so the
+// sky cannot tint the flake.
+TEST_P(FlakeOver, StaysWhiteWhenOredOntoIt) {
+    QRgb background = GetParam().colour;
+    if (GetParam().scene != 0) {
+        QImage scene(corvala::pictures::scene_paths[GetParam().scene - 1]);
+        ASSERT_FALSE(scene.isNull());
+        background = dominant_sky_colour(scene.convertToFormat(QImage::Format_RGB32));
+    }
+    QImage strip =
+        QImage(corvala::pictures::flake_strip_path).convertToFormat(QImage::Format_RGB32);
+    int lit_pixels = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            QRgb flake = strip.pixel(x, y);
+            if (!lit(flake)) continue;
+            ++lit_pixels;
+            QRgb drawn = flake | background;
+            ASSERT_GE(std::min({qRed(drawn), qGreen(drawn), qBlue(drawn)}), lowest_lit)
+                << "flake pixel " << x << "," << y << " over " << std::hex << background;
+        }
+    }
+    EXPECT_GT(lit_pixels, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, FlakeOver, testing::ValuesIn(backgrounds()),
+                         [](const testing::TestParamInfo<Background>& info) {
+                             return info.param.name;
+                         });
 
 TEST(FlakeStrip, EveryFrameHoldsABrightFlake) {
     QImage rgb = QImage(corvala::pictures::flake_strip_path).convertToFormat(QImage::Format_RGB32);

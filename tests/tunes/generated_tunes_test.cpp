@@ -1,6 +1,7 @@
 // Every tune the build writes is a well-formed format 1 MIDI file that plays
-// for one to three minutes with a tempo, at least two sounding parts and no
-// note left hanging; and the generator writes the same bytes every time.
+// for one to three minutes with a tempo, at least two sounding parts, a
+// melody shaped by velocity and no note left hanging; and the generator
+// writes the same bytes every time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +67,23 @@ TEST_P(GeneratedTune, ReleasesEveryNoteBeforeStrikingItAgain) {
             ADD_FAILURE() << "track " << index << " never releases pitch " << key.second
                           << " struck at tick " << tick;
     }
+}
+
+// Phrases swell and fall through the melody's velocities, well beyond the
+// few steps that the accents on the beats add.
+TEST_P(GeneratedTune, ShapesItsMelodyThroughVelocity) {
+    std::set<int> velocities;
+    for (const auto& track : file.tracks) {
+        bool melody = false;
+        for (const SmfEvent& event : track) {
+            if (event.status == 0xff && event.meta_type == 0x03)
+                melody = std::string(event.data.begin(), event.data.end()) == "Melody";
+            if (melody && (event.status & 0xf0) == 0x90 && event.data[1] > 0)
+                velocities.insert(event.data[1]);
+        }
+    }
+    ASSERT_FALSE(velocities.empty());
+    EXPECT_GE(*velocities.rbegin() - *velocities.begin(), 24);
 }
 
 TEST_P(GeneratedTune, PlaysForOneToThreeMinutes) {

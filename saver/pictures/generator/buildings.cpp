@@ -1,4 +1,4 @@
-// A house is a gable end, a foreshortened long side and two roof planes; the
+// A house is a gable end, a long side in perspective and two roof planes; the
 // snow on the roof is a thick band along its edges with a rounded overhang.
 #include "buildings.h"
 
@@ -24,55 +24,80 @@ void paint_window(Canvas& canvas, Box box, Colour light, Colour frame, float glo
     });
 }
 
+namespace {
+
+// The long side in perspective: its far end is drawn toward the eye level
+// by the fraction `converge`, so it is shorter than the gable's near corner
+// and its edges slope toward the horizon from above and below alike.
+struct LongSide {
+    float near_x;
+    float far_x;
+    float converge;
+    float horizon_y;
+
+    float far_y(float y) const { return y + (horizon_y - y) * converge; }
+    // The point `along` the way back (0 near, 1 far) on the line that
+    // leaves the gable's corner at height y.
+    Point at(float along, float y) const {
+        return {near_x + (far_x - near_x) * along, y + (far_y(y) - y) * along};
+    }
+};
+
+void paint_long_side(Canvas& canvas, const HouseShape& s, const HouseLook& look,
+                     const LongSide& side, uint32_t seed, Point& chimney_top) {
+    float eave = s.base_y - s.wall_height;
+    float apex_x = s.x + s.width / 2;
+    float apex_y = eave - s.roof_height;
+    fill_polygon(canvas,
+                 {side.at(0, s.base_y), side.at(0, eave), side.at(1, eave), side.at(1, s.base_y)},
+                 look.side_wall);
+    // The roof plane over the long side, all snow, overhanging the wall.
+    Point far_eave = side.at(1, eave + 2);
+    std::vector<Point> roof{{apex_x, apex_y},
+                            {apex_x + s.depth, side.far_y(apex_y)},
+                            {far_eave.x + 4, far_eave.y},
+                            {side.near_x + 4, eave + 2}};
+    paint(canvas, bounds(roof), [&](float x, float y) {
+        if (!inside_polygon(roof, x, y)) return Rgba{{}, 0};
+        float n = fbm(x / 6, y / 6, seed, 3);
+        return Rgba{mix(look.snow_shade, look.snow, 0.55f + 0.45f * n), 1};
+    });
+    if (s.chimney) {
+        // On the roof plane, part way back and a little below the ridge.
+        float along = 0.6f;
+        Point ridge{apex_x + s.depth * along, apex_y + (side.far_y(apex_y) - apex_y) * along};
+        float scale = 1 - side.converge * along;
+        float w = s.width * 0.09f * scale;
+        float h = s.roof_height * 0.55f * scale;
+        float foot = ridge.y + s.roof_height * 0.25f * scale;
+        chimney_top = {ridge.x + w / 2, foot - h - 2};
+        fill_rect(canvas, {ridge.x, foot - h, ridge.x + w, foot}, look.side_wall * 0.8f);
+        fill_rect(canvas, {ridge.x - 1, foot - h - 2.5f, ridge.x + w + 1, foot - h + 0.5f},
+                  look.snow);
+    }
+    for (int i = 1; i <= s.side_windows; ++i) {
+        float along = static_cast<float>(i) / (s.side_windows + 1);
+        Point top = side.at(along, eave);
+        float height = side.at(along, s.base_y).y - top.y;
+        float wh = height * 0.38f;
+        float wy = top.y + height * 0.28f;
+        paint_window(canvas, {top.x - wh * 0.35f, wy, top.x + wh * 0.35f, wy + wh}, look.window,
+                     look.trim, 0.9f);
+    }
+}
+
+}  // namespace
+
 Point paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, uint32_t seed) {
     float eave = s.base_y - s.wall_height;
     float apex_x = s.x + s.width / 2;
     float apex_y = eave - s.roof_height;
-    float rise = s.depth * 0.35f;  // the long side recedes upward a little
     float right = s.x + s.width;
     float snow_t = std::max(2.0f, s.roof_height * 0.22f);
     Point chimney_top{apex_x, apex_y};
+    LongSide side{right, right + s.depth, s.depth / (s.depth + 4 * s.width), s.horizon_y};
 
-    if (s.depth > 0) {
-        fill_polygon(canvas,
-                     {{right, s.base_y},
-                      {right, eave},
-                      {right + s.depth, eave - rise},
-                      {right + s.depth, s.base_y - rise * 0.15f}},
-                     look.side_wall);
-        // The roof plane over the long side, all snow.
-        std::vector<Point> roof{{apex_x, apex_y},
-                                {apex_x + s.depth, apex_y - rise},
-                                {right + s.depth + 4, eave - rise + 2},
-                                {right + 4, eave + 2}};
-        Box box = bounds(roof);
-        paint(canvas, box, [&](float x, float y) {
-            if (!inside_polygon(roof, x, y)) return Rgba{{}, 0};
-            float n = fbm(x / 6, y / 6, seed, 3);
-            return Rgba{mix(look.snow_shade, look.snow, 0.55f + 0.45f * n), 1};
-        });
-        if (s.chimney) {
-            float cx = apex_x + s.depth * 0.6f;
-            float cy = apex_y - rise * 0.6f + s.roof_height * 0.25f;
-            chimney_top = {cx + s.width * 0.045f, cy - s.roof_height * 0.55f - 2};
-            fill_rect(canvas, {cx, cy - s.roof_height * 0.55f, cx + s.width * 0.09f, cy},
-                      look.side_wall * 0.8f);
-            fill_rect(canvas,
-                      {cx - 1, cy - s.roof_height * 0.55f - 2.5f, cx + s.width * 0.09f + 1,
-                       cy - s.roof_height * 0.55f + 0.5f},
-                      look.snow);
-        }
-        float spacing = s.depth / (s.side_windows + 1);
-        for (int i = 1; i <= s.side_windows; ++i) {
-            float wx = right + spacing * i;
-            float lift = rise * (wx - right) / s.depth;
-            float wh = s.wall_height * 0.38f;
-            paint_window(canvas,
-                         {wx - wh * 0.35f, eave + s.wall_height * 0.28f - lift * 0.55f,
-                          wx + wh * 0.35f, eave + s.wall_height * 0.28f - lift * 0.55f + wh},
-                         look.window, look.trim, 0.9f);
-        }
-    }
+    if (s.depth > 0) paint_long_side(canvas, s, look, side, seed, chimney_top);
     // The gable end.
     fill_polygon(canvas,
                  {{s.x, s.base_y}, {s.x, eave}, {apex_x, apex_y}, {right, eave}, {right, s.base_y}},
@@ -94,10 +119,15 @@ Point paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, ui
               {right - s.width * 0.36f, s.base_y - s.wall_height * 0.62f, right - s.width * 0.14f,
                s.base_y},
               look.trim);
-    // A drift against the foot of the walls.
-    paint(canvas, {s.x - 2, s.base_y - 5, right + s.depth, s.base_y + 1}, [&](float x, float y) {
-        float h = 1.5f + 3 * fbm(x / 8, 0.3f, seed + 4, 2);
-        return Rgba{look.snow_shade, y > s.base_y - h ? 0.9f : 0.0f};
+    // A drift against the foot of the walls, following the long side's foot
+    // as it recedes.
+    float far_x = right + std::max(s.depth, 0.0f);
+    float far_base = side.far_y(s.base_y);
+    paint(canvas, {s.x - 2, far_base - 5, far_x, s.base_y + 1}, [&](float x, float y) {
+        float along = x <= right || s.depth <= 0 ? 0 : (x - right) / s.depth;
+        float foot = s.base_y + (far_base - s.base_y) * along;
+        float h = (1.5f + 3 * fbm(x / 8, 0.3f, seed + 4, 2)) * (1 - side.converge * along);
+        return Rgba{look.snow_shade, y > foot - h && y < foot + 1 ? 0.9f : 0.0f};
     });
     return chimney_top;
 }

@@ -26,6 +26,7 @@ struct HouseShape {
     float depth;  // the long side, running back to the right; 0 for none
     bool chimney = true;
     int side_windows = 2;
+    float horizon_y = 0;  // the viewer's eye level, toward which the long side recedes
 };
 
 // Returns the top of the chimney, where smoke would rise from.

@@ -19,6 +19,8 @@ Colour ramp(const std::vector<std::pair<float, Colour>>& stops, float y) {
     return stops.back().second;
 }
 
+}  // namespace
+
 float segment_distance(Point p, Point a, Point b) {
     float abx = b.x - a.x;
     float aby = b.y - a.y;
@@ -30,8 +32,6 @@ float segment_distance(Point p, Point a, Point b) {
     float dy = p.y - (a.y + aby * t);
     return std::sqrt(dx * dx + dy * dy);
 }
-
-}  // namespace
 
 void fill_vertical_gradient(Canvas& canvas, const std::vector<std::pair<float, Colour>>& stops) {
     for (int y = 0; y < canvas.height(); ++y) {

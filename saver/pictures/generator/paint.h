@@ -58,6 +58,9 @@ void add_glow(Canvas& canvas, Point centre, float radius, Colour colour);
 // Adds a wide halo that falls off slowly, as light does in cold haze.
 void add_halo(Canvas& canvas, Point centre, float radius, float extent, Colour colour);
 
+// How far p lies from the nearest point of the segment from a to b.
+float segment_distance(Point p, Point a, Point b);
+
 bool inside_polygon(const std::vector<Point>& polygon, float x, float y);
 Box bounds(const std::vector<Point>& polygon);
 

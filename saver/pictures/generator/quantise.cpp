@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "blue_noise.h"
+
 namespace corvala::picture_gen {
 
 namespace {
@@ -125,37 +127,30 @@ Vec3 from_entry(const PaletteEntry& e) {
     return {{static_cast<float>(e[0]), static_cast<float>(e[1]), static_cast<float>(e[2])}};
 }
 
+// Dithering adds a touch of blue noise to every colour before it takes the
+// nearest entry, so a smooth gradient turns into fine even grain: error
+// diffusion leaves the dotted arcs it is known for wherever two entries share
+// a large area. The noise is the same on the three channels, so the grain
+// changes brightness only, and about as large as the step between
+// neighbouring entries of a sky.
+constexpr float dither_levels = 9;
+
 IndexedImage map_pixels(const Canvas& canvas, const std::vector<PaletteEntry>& entries,
                         bool dither) {
     std::vector<Vec3> palette;
     for (const PaletteEntry& e : entries) palette.push_back(from_entry(e));
     IndexedImage image{canvas.width(), canvas.height(), entries, {}};
     image.pixels.resize(static_cast<size_t>(canvas.width()) * canvas.height());
-    int w = canvas.width();
-    std::vector<Vec3> row_error(w + 2, Vec3{{0, 0, 0}});
-    std::vector<Vec3> next_error(w + 2, Vec3{{0, 0, 0}});
     for (int y = 0; y < canvas.height(); ++y) {
-        bool leftward = y % 2 == 1;
-        for (int k = 0; k < w; ++k) {
-            int x = leftward ? w - 1 - k : k;
+        for (int x = 0; x < canvas.width(); ++x) {
             Vec3 want = to_vec(canvas.at(x, y));
-            for (int a = 0; a < 3; ++a) {
-                want.v[a] = std::clamp(want.v[a] + row_error[x + 1].v[a], 0.0f, 255.0f);
+            if (dither) {
+                float offset = (blue_noise_threshold(x, y) - 0.5f) * dither_levels;
+                for (float& c : want.v) c = std::clamp(c + offset, 0.0f, 255.0f);
             }
             int index = nearest(palette, want.v);
-            image.pixels[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(index);
-            if (!dither) continue;
-            int ahead = leftward ? -1 : 1;
-            for (int a = 0; a < 3; ++a) {
-                float e = want.v[a] - palette[index].v[a];
-                row_error[x + 1 + ahead].v[a] += e * 7 / 16;
-                next_error[x + 1 - ahead].v[a] += e * 3 / 16;
-                next_error[x + 1].v[a] += e * 5 / 16;
-                next_error[x + 1 + ahead].v[a] += e * 1 / 16;
-            }
+            image.pixels[static_cast<size_t>(y) * canvas.width() + x] = static_cast<uint8_t>(index);
         }
-        std::swap(row_error, next_error);
-        std::fill(next_error.begin(), next_error.end(), Vec3{{0, 0, 0}});
     }
     return image;
 }
@@ -177,10 +172,6 @@ IndexedImage quantise(const Canvas& canvas, int colours, bool dither) {
     });
     entries.resize(colours, PaletteEntry{0, 0, 0});
     return map_pixels(canvas, entries, dither);
-}
-
-IndexedImage map_to_palette(const Canvas& canvas, const std::vector<PaletteEntry>& palette) {
-    return map_pixels(canvas, palette, false);
 }
 
 }  // namespace corvala::picture_gen

@@ -50,11 +50,10 @@ void paint_dawn_road(Canvas& canvas) {
 
     Ridge far{horizon, 3, 120, 903};
     paint_hills(canvas, far, rgb(206, 168, 186), rgb(238, 206, 210), 120, 0.03f);
-    paint_pine_row(canvas, horizon + 1, 6, 16, 7,
-                   {rgb(120, 90, 130), rgb(200, 160, 180), rgb(160, 120, 156), 0.3f}, 904, 0, 300);
-    paint_pine_row(canvas, horizon + 1, 6, 14, 9,
-                   {rgb(120, 90, 130), rgb(200, 160, 180), rgb(160, 120, 156), 0.3f}, 905, 470,
-                   640);
+    const PineLook distant{rgb(120, 90, 130), rgb(200, 160, 180), rgb(160, 120, 156), 0.3f,
+                           PineShape::fir};
+    paint_pine_row(canvas, horizon + 1, 6, 16, 7, distant, 904, 0, 300);
+    paint_pine_row(canvas, horizon + 1, 6, 14, 9, distant, 905, 470, 640);
     // Fields falling to the foreground, cooler with nearness.
     paint(
         canvas, {0, horizon + 2, 640, 480},
@@ -67,6 +66,8 @@ void paint_dawn_road(Canvas& canvas) {
         },
         2);
     paint_road(canvas);
+    Ridge field{300, 1, 100, 910};
+    paint_sparkles(canvas, field, 911, 260, rgb(255, 240, 220));
     // Fence posts on both sides, with their long shadows across the snow.
     for (int i = 0; i < 14; ++i) {
         float t = 1 - std::pow(0.82f, static_cast<float>(i + 1)) * 1.05f;
@@ -91,8 +92,6 @@ void paint_dawn_road(Canvas& canvas) {
     paint_bare_tree(canvas, 110, 360, 200, rgb(60, 44, 60), rgb(255, 230, 220), 907);
     paint_bare_tree(canvas, 560, 312, 110, rgb(90, 66, 90), rgb(255, 220, 210), 908);
     paint_bare_tree(canvas, 16, 300, 70, rgb(110, 80, 104), rgb(255, 220, 210), 909);
-    Ridge field{300, 1, 100, 910};
-    paint_sparkles(canvas, field, 911, 260, rgb(255, 240, 220));
 }
 
 }  // namespace corvala::picture_gen

@@ -74,13 +74,15 @@ void paint_snowman_garden(Canvas& canvas) {
     Ridge hills{290, 14, 220, 803};
     paint_hills(canvas, hills, rgb(220, 232, 250), rgb(196, 214, 244), 40);
     paint_pine_row(canvas, 296, 30, 60, 20,
-                   {rgb(60, 90, 90), rgb(236, 244, 255), rgb(176, 196, 230), 0.6f}, 804, 300, 660);
+                   {rgb(60, 90, 90), rgb(236, 244, 255), rgb(176, 196, 230), 0.6f, PineShape::fir},
+                   804, 300, 660);
     HouseLook cottage{rgb(176, 56, 48),   rgb(120, 40, 40),   snow,
                       rgb(196, 210, 240), rgb(255, 226, 150), rgb(250, 250, 250)};
-    paint_house(canvas, {36, 350, 120, 80, 62, 130, true, 2}, cottage, 805);
+    paint_house(canvas, {36, 350, 120, 80, 62, 130, true, 2, 290}, cottage, 805);
 
     Ridge ground{352, 3, 300, 806};
     paint_hills(canvas, ground, rgb(222, 232, 252), rgb(250, 252, 255), 110, 0.03f);
+    paint_sparkles(canvas, ground, 810, 160, rgb(255, 255, 255));
     // Picket fence, half buried.
     const Colour wood = rgb(236, 232, 224);
     fill_rect(canvas, {0, 362, 640, 366}, wood * 0.8f);
@@ -97,7 +99,6 @@ void paint_snowman_garden(Canvas& canvas) {
     paint_pine(canvas, 590, 450, 240, pine, 808);
     paint_bare_tree(canvas, 230, 420, 190, rgb(70, 56, 50), snow, 809);
     paint_snowman(canvas);
-    paint_sparkles(canvas, ground, 810, 160, rgb(255, 255, 255));
 }
 
 }  // namespace corvala::picture_gen

@@ -1,8 +1,10 @@
-// A small harbour on a snowy evening: boats at their moorings, the lights
-// of the town across the water drawn out in long reflections.
+// A small harbour on a snowy evening: boats at their moorings mirrored in
+// the water, the town rising in rows to its church on the hill behind, and
+// its lights drawn out in long reflections.
 #include "buildings.h"
 #include "landscape.h"
 #include "noise.h"
+#include "reflections.h"
 #include "rng.h"
 #include "scenes.h"
 
@@ -14,31 +16,90 @@ constexpr float waterline = 300;
 const Colour lamp = rgb(255, 200, 120);
 const Colour snow = rgb(230, 234, 250);
 
-void paint_town(Canvas& canvas) {
-    Rng rng(701);
+// One row of buildings standing on `ground`; the farther rows are smaller,
+// fainter and closer to the colour of the haze.
+struct TownRow {
+    float ground;
+    float min_width;
+    float max_width;
+    float min_height;
+    float max_height;
+    float haze;       // 0 near, toward 1 lost in the mist
+    float lit_share;  // of the windows
+    uint32_t seed;
+};
+
+const Colour haze_colour = rgb(120, 110, 140);
+
+void paint_town_row(Canvas& canvas, const TownRow& row) {
+    Rng rng(row.seed);
+    float scale = row.max_height / 70;
     for (float x = -10; x < 650;) {
-        float w = rng.range(22, 46);
-        float h = rng.range(26, 70);
-        Colour wall = mix(rgb(46, 50, 80), rgb(96, 64, 72), rng.uniform());
-        float top = waterline - 6 - h;
-        fill_rect(canvas, {x, top, x + w, waterline - 4}, wall);
+        float w = rng.range(row.min_width, row.max_width);
+        float h = rng.range(row.min_height, row.max_height);
+        Colour wall =
+            mix(mix(rgb(46, 50, 80), rgb(96, 64, 72), rng.uniform()), haze_colour, row.haze);
+        Colour roof_snow =
+            mix(mix(snow, rgb(150, 160, 204), rng.uniform() * 0.6f), haze_colour, row.haze * 0.6f);
+        float top = row.ground - h;
+        fill_rect(canvas, {x, top, x + w, row.ground + 2}, wall);
         if (rng.uniform() < 0.6f) {
             float peak = rng.range(0.15f, 0.45f) * w;
             fill_polygon(canvas, {{x - 2, top + 1}, {x + w / 2, top - peak}, {x + w + 2, top + 1}},
-                         mix(snow, rgb(150, 160, 204), rng.uniform() * 0.6f));
+                         roof_snow);
         } else {
-            fill_rect(canvas, {x - 1, top - 3, x + w + 1, top + 1}, snow * rng.range(0.8f, 1.0f));
+            fill_rect(canvas, {x - 1, top - 3 * scale, x + w + 1, top + 1}, roof_snow);
         }
-        for (float wy = top + 8; wy < waterline - 14; wy += 11) {
-            for (float wx = x + 5; wx < x + w - 6; wx += 9) {
-                if (rng.uniform() < 0.45f) {
-                    fill_rect(canvas, {wx, wy, wx + 4, wy + 5}, lamp * rng.range(0.7f, 1.0f));
-                    add_glow(canvas, {wx + 2, wy + 2.5f}, 5, lamp * 0.08f);
+        float cell_x = 9 * scale;
+        float cell_y = 11 * scale;
+        for (float wy = top + 8 * scale; wy < row.ground - 8 * scale; wy += cell_y) {
+            for (float wx = x + 5 * scale; wx < x + w - 6 * scale; wx += cell_x) {
+                if (rng.uniform() < row.lit_share) {
+                    Colour light = lamp * (rng.range(0.7f, 1.0f) * (1 - row.haze * 0.5f));
+                    fill_rect(canvas, {wx, wy, wx + 4 * scale, wy + 5 * scale}, light);
+                    add_glow(canvas, {wx + 2 * scale, wy + 2.5f * scale}, 5 * scale, lamp * 0.08f);
                 }
             }
         }
         x += w + rng.range(0, 4);
     }
+}
+
+// The old town on the hill behind the harbour, its church tower above the
+// roofs.
+void paint_hill_town(Canvas& canvas, const Ridge& hill) {
+    Rng rng(706);
+    const Colour wall = mix(rgb(70, 70, 110), haze_colour, 0.45f);
+    const Colour roof = mix(snow, haze_colour, 0.45f);
+    for (float x = 20; x < 600; x += rng.range(9, 16)) {
+        float ground = hill.top(x) + rng.range(6, 12);
+        float w = rng.range(7, 12);
+        float h = rng.range(5, 9);
+        fill_rect(canvas, {x, ground - h, x + w, ground + 4}, wall);
+        fill_polygon(canvas,
+                     {{x - 1, ground - h + 0.5f},
+                      {x + w / 2, ground - h - w * 0.35f},
+                      {x + w + 1, ground - h + 0.5f}},
+                     roof);
+        if (rng.uniform() < 0.35f)
+            fill_rect(canvas, {x + w * 0.3f, ground - h + 2, x + w * 0.3f + 2, ground - h + 4},
+                      lamp * 0.6f);
+    }
+    float tx = 236;
+    float ground = hill.top(tx) + 6;
+    fill_rect(canvas, {tx, ground - 34, tx + 8, ground}, wall);
+    fill_polygon(canvas, {{tx - 1, ground - 34}, {tx + 4, ground - 52}, {tx + 9, ground - 34}},
+                 roof);
+    fill_rect(canvas, {tx + 3, ground - 28, tx + 5, ground - 24}, lamp * 0.5f);
+}
+
+void paint_town(Canvas& canvas, const Ridge& hill) {
+    paint_hill_town(canvas, hill);
+    add_mist(canvas, 200, 250, 300, haze_colour, 0.35f);
+    // Warehouses and tall houses behind the quayside, then the quayside.
+    paint_town_row(canvas, {waterline - 22, 30, 56, 24, 56, 0.5f, 0.3f, 707});
+    add_mist(canvas, 220, 270, 300, haze_colour, 0.2f);
+    paint_town_row(canvas, {waterline - 6, 22, 46, 26, 70, 0, 0.45f, 701});
     fill_rect(canvas, {0, waterline - 6, 640, waterline}, rgb(60, 60, 90));
     fill_rect(canvas, {0, waterline - 8, 640, waterline - 5}, snow * 0.85f);
 }
@@ -75,12 +136,18 @@ void paint_boat(Canvas& canvas, float x, float y, float length, Colour hull) {
                  lamp, rgb(60, 50, 50), 0.6f);
     stroke(canvas, {x + length * 0.3f, y - h}, {x + length * 0.3f, y - h * 5}, 1.6f, 1.2f,
            rgb(30, 30, 40));
-    // Its reflection: a darker, wavering copy of the hull.
-    paint(canvas, {x, y, x + length, y + h * 1.4f}, [&](float px, float py) {
-        float wobble = std::sin(py * 1.3f) * 2;
-        bool in = px + wobble > x + length * 0.08f && px + wobble < x + length * 0.88f;
-        return Rgba{hull * 0.5f, in ? 0.5f * (1 - (py - y) / (h * 1.4f)) : 0.0f};
-    });
+    // A riding light at the masthead.
+    Point lantern{x + length * 0.3f, y - h * 5 - 2};
+    fill_circle(canvas, lantern, 1.6f, rgb(255, 240, 200));
+    add_glow(canvas, lantern, 4, lamp * 0.5f);
+}
+
+// A boat with its reflection: what painting the boat changed is mirrored
+// into the water under it.
+void paint_moored_boat(Canvas& canvas, float x, float y, float length, Colour hull, uint32_t seed) {
+    Canvas before = canvas;
+    paint_boat(canvas, x, y, length, hull);
+    reflect_painted(canvas, before, y, x - 8, x + length + 8, length * 0.22f * 5, seed);
 }
 
 void paint_lighthouse(Canvas& canvas, float x, float base_y) {
@@ -118,13 +185,14 @@ void paint_snowy_harbour(Canvas& canvas) {
     paint_clouds(canvas, 704, 20, 200, rgb(84, 88, 128), 0.55f, 0.75f);
     Ridge hills{220, 20, 200, 705};
     paint_hills(canvas, hills, rgb(110, 116, 160), rgb(90, 96, 140), 60);
-    add_mist(canvas, 200, 240, 300, rgb(120, 110, 140), 0.4f);
-    paint_town(canvas);
+    add_mist(canvas, 180, 210, 240, haze_colour, 0.3f);
+    paint_town(canvas, hills);
     paint_lighthouse(canvas, 560, waterline);
     paint_water(canvas);
-    paint_boat(canvas, 120, 372, 110, rgb(140, 40, 40));
-    paint_boat(canvas, 330, 352, 80, rgb(40, 70, 120));
-    paint_boat(canvas, 470, 384, 120, rgb(40, 90, 80));
+    paint_light_streak(canvas, 560, waterline, 150, lamp, 708);
+    paint_moored_boat(canvas, 330, 352, 80, rgb(40, 70, 120), 709);
+    paint_moored_boat(canvas, 120, 372, 110, rgb(140, 40, 40), 710);
+    paint_moored_boat(canvas, 470, 384, 120, rgb(40, 90, 80), 711);
     // The quay in front, deep in snow, with bollards and lamps.
     std::vector<Point> quay{{0, 420}, {640, 440}, {640, 480}, {0, 480}};
     paint(canvas, bounds(quay), [&](float x, float y) {

@@ -1,5 +1,5 @@
-// Pines are stacked tiers of drooping branches, each tier judged by where a
-// point falls in it; bare trees are recursive strokes.
+// Conifers are stacked tiers of branches, each tier judged by where a point
+// falls in it, the upper tiers in front; bare trees are recursive strokes.
 #include "trees.h"
 
 #include "noise.h"
@@ -9,36 +9,104 @@ namespace corvala::picture_gen {
 
 namespace {
 
-constexpr int tier_count = 7;
+constexpr int max_tiers = 11;
 
+// One tier of branches, in fractions of the tree's height, measured up from
+// its foot: a lower edge that droops toward the tips and an upper surface
+// that slopes from the tier's crown down to its tips, where the snow lies.
 struct Tier {
-    float bottom;  // height of the tier's lower edge, as a fraction of the tree
-    float top;
-    float half_width;  // at its lower edge, as a fraction of the tree's height
+    float bottom;        // the lower edge at the trunk
+    float top;           // the crown, where the upper surface meets the trunk
+    float half_width;    // out to the tips
+    float shift = 0;     // of the tier's middle off the trunk, sideways
+    float flatness = 1;  // 1 a straight sloping upper surface, above 1 a flat shelf
 };
 
-Rgba sample_pine(float u, float v, const Tier* tiers, const PineLook& look, uint32_t seed) {
-    if (v < 0.1f && std::fabs(u) < 0.022f) return {look.needles * 0.7f, 1};
-    for (int i = tier_count - 1; i >= 0; --i) {
-        const Tier& t = tiers[i];
-        float across = std::fabs(u) / t.half_width;
-        if (across > 1.15f) continue;
-        float jag = (value_noise(u * 90, v * 20 + i * 7, seed) - 0.5f) * 0.03f;
-        float droop = t.bottom - 0.05f * across * across + jag;
-        if (v < droop || v > t.top) continue;
-        float along = (v - droop) / (t.top - droop);
-        float fingers = value_noise(v * 160 + i * 5, u * 8, seed + 9);
-        float width = t.half_width * (1 - along) * (0.82f + 0.3f * fingers);
-        if (std::fabs(u) > width) continue;
-        float clump = value_noise(u * 60, v * 40 + i * 3, seed + 5);
-        Colour body = look.needles * (0.8f + 0.25f * clump);
-        float snow_from = 0.16f + (1 - look.snow_amount) * 0.4f + (clump - 0.5f) * 0.3f;
-        if (along > snow_from) {
-            float lit = smoothstep(0.2f, -0.3f, u / std::max(width, 1e-3f));
-            return {mix(look.snow_shade, look.snow, lit), 1};
+struct PineForm {
+    Tier tiers[max_tiers];
+    int tier_count;
+    float droop;  // how far the tips hang below the lower edge
+    float trunk;  // half the trunk's width
+    float reach;  // widest half-width, for the painted box
+};
+
+PineForm pine_form(PineShape shape, Rng& rng) {
+    PineForm form{};
+    float width = 0;
+    switch (shape) {
+        case PineShape::spruce:
+            form = {{}, 7, 0.05f, 0.022f, 0};
+            width = rng.range(0.22f, 0.27f);
+            break;
+        case PineShape::fir:
+            form = {{}, 11, 0.025f, 0.016f, 0};
+            width = rng.range(0.13f, 0.16f);
+            break;
+        case PineShape::layered:
+            form = {{}, 6, 0.05f, 0.014f, 0};
+            width = rng.range(0.27f, 0.32f);
+            break;
+    }
+    for (int i = 0; i < form.tier_count; ++i) {
+        float f = static_cast<float>(i) / form.tier_count;
+        Tier& t = form.tiers[i];
+        switch (shape) {
+            case PineShape::spruce:
+                t.bottom = 0.08f + f * 0.8f + rng.range(-0.01f, 0.01f);
+                t.top = t.bottom + 0.24f - 0.06f * f;
+                t.half_width = width * (1 - f * 0.85f) * rng.range(0.9f, 1.1f);
+                break;
+            case PineShape::fir:
+                t.bottom = 0.06f + f * 0.84f;
+                t.top = t.bottom + 0.14f;
+                t.half_width = width * std::pow(1 - f, 0.75f) * rng.range(0.85f, 1.1f);
+                break;
+            case PineShape::layered:
+                // Wind-shaped shelves, each off the trunk a little.
+                t.bottom = 0.16f + f * 0.74f + rng.range(-0.02f, 0.02f);
+                t.top = t.bottom + rng.range(0.09f, 0.13f);
+                t.half_width = width * (1 - f * 0.7f) * rng.range(0.7f, 1.1f);
+                t.shift = t.half_width * rng.range(-0.3f, 0.3f);
+                t.flatness = 2;
+                break;
         }
+        form.reach = std::max(form.reach, t.half_width + std::fabs(t.shift));
+    }
+    Tier& crown = form.tiers[form.tier_count - 1];
+    crown.top = 1;
+    crown.flatness = 1;
+    crown.shift = 0;
+    return form;
+}
+
+Rgba sample_pine(float u, float v, const PineForm& form, const PineLook& look, uint32_t seed) {
+    for (int i = form.tier_count - 1; i >= 0; --i) {
+        const Tier& t = form.tiers[i];
+        float side = std::fabs(u - t.shift);
+        // Branch tips stick out unevenly along the tier's edge.
+        float tips = value_noise(v * 150 + i * 5, u * 6, seed + 9);
+        float width = t.half_width * (0.88f + 0.24f * tips);
+        float across = side / width;
+        if (across > 1) continue;
+        float jag = (value_noise(u * 90, v * 20 + i * 7, seed) - 0.5f) * 0.02f;
+        float lower = t.bottom - form.droop * across * across + jag;
+        float upper = t.top - (t.top - t.bottom) * std::pow(across, t.flatness);
+        if (v < lower || v > upper) continue;
+        float clump = value_noise(u * 60, v * 40 + i * 3, seed + 5);
+        float depth = (t.top - t.bottom) * look.snow_amount * (0.3f + 0.35f * clump);
+        if (v > upper - depth) {
+            // The light comes from the left; the snow's lower rim is in shade.
+            float lit = smoothstep(0.35f, -0.45f, (u - t.shift) / width);
+            float rim = smoothstep(upper - depth, upper - depth * 0.5f, v);
+            return {mix(look.snow_shade, look.snow, lit * (0.55f + 0.45f * rim)), 1};
+        }
+        // Needles darken toward the tier's underside and the trunk.
+        float under = smoothstep(lower, upper, v);
+        Colour body = look.needles * ((0.7f + 0.3f * under) * (0.85f + 0.3f * clump));
         return {body, 1};
     }
+    if (std::fabs(u) < form.trunk && v < form.tiers[form.tier_count - 1].bottom)
+        return {look.needles * 0.6f, 1};
     return {{}, 0};
 }
 
@@ -47,19 +115,11 @@ Rgba sample_pine(float u, float v, const Tier* tiers, const PineLook& look, uint
 void paint_pine(Canvas& canvas, float x, float base_y, float height, const PineLook& look,
                 uint32_t seed) {
     Rng rng(seed);
-    Tier tiers[tier_count];
-    float slenderness = rng.range(0.20f, 0.27f);
-    for (int i = 0; i < tier_count; ++i) {
-        float f = static_cast<float>(i) / tier_count;
-        tiers[i].bottom = 0.08f + f * 0.8f + rng.range(-0.01f, 0.01f);
-        tiers[i].top = std::min(1.0f, tiers[i].bottom + 0.25f + 0.06f * f);
-        tiers[i].half_width = slenderness * (1 - f * 0.8f) * rng.range(0.9f, 1.1f);
-    }
-    tiers[tier_count - 1].top = 1;
-    float reach = height * slenderness * 1.2f;
+    PineForm form = pine_form(look.shape, rng);
+    float reach = height * form.reach * 1.15f;
     Box box{x - reach, base_y - height, x + reach, base_y};
     paint(canvas, box, [&](float px, float py) {
-        return sample_pine((px - x) / height, (base_y - py) / height, tiers, look, seed);
+        return sample_pine((px - x) / height, (base_y - py) / height, form, look, seed);
     });
 }
 

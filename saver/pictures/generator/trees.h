@@ -1,4 +1,4 @@
-// Snow-laden pines and bare deciduous trees.
+// Snow-laden conifers and bare deciduous trees.
 #pragma once
 
 #include <cstdint>
@@ -7,18 +7,27 @@
 
 namespace corvala::picture_gen {
 
+// The build of a conifer: every shape is tiers of branches with snow lying
+// on top of each tier, so trees of different shapes still read as one kind.
+enum class PineShape {
+    spruce,   // a broad cone of drooping, overlapping tiers
+    fir,      // slender and columnar, many short tiers, a spire on top
+    layered,  // a few wide flat shelves with the trunk showing between them
+};
+
 struct PineLook {
     Colour needles;            // the dark body
     Colour snow;               // snow on the lit upper side of the branches
     Colour snow_shade;         // snow on the side away from the light
     float snow_amount = 0.5f;  // 0 bare, 1 heavily laden
+    PineShape shape = PineShape::spruce;
 };
 
-// A spruce standing on (x, base_y), `height` pixels tall.
+// A conifer standing on (x, base_y), `height` pixels tall.
 void paint_pine(Canvas& canvas, float x, float base_y, float height, const PineLook& look,
                 uint32_t seed);
 
-// A row of pines along a line, sizes and spacing varied by the seed.
+// A row of conifers along a line, sizes and spacing varied by the seed.
 void paint_pine_row(Canvas& canvas, float y, float min_height, float max_height, float spacing,
                     const PineLook& look, uint32_t seed, float x_from = -20, float x_to = 660);
 

@@ -18,8 +18,10 @@ namespace {
 struct Score {
     std::vector<Note> lead;
     std::vector<Note> second;
+    std::vector<Note> doubling;  // the second part, where it doubles the lead
     std::vector<Chord> chords;
     std::vector<std::pair<int, int>> drum_spans;
+    std::vector<std::pair<int, int>> section_spans;
     int end = 0;
 };
 
@@ -51,8 +53,11 @@ Score build_score(const Tune& tune) {
                 if (chord_bars != melody.bars) throw std::runtime_error("bar counts differ");
                 if (pass.voice != Voice::Second) add_notes(score.lead, melody.notes, 0);
                 if (pass.voice != Voice::Lead)
-                    add_notes(score.second, melody.notes, tune.instruments.second_octave);
+                    add_notes(pass.voice == Voice::Both ? score.doubling : score.second,
+                              melody.notes, tune.instruments.second_octave);
                 score.chords.insert(score.chords.end(), chords.begin(), chords.end());
+                score.section_spans.emplace_back(score.end,
+                                                 score.end + melody.bars * tune.meter.bar_ticks());
                 score.end += melody.bars * tune.meter.bar_ticks();
             } catch (const std::runtime_error& error) {
                 throw std::runtime_error(tune.file_name + ", section '" + name +
@@ -113,15 +118,21 @@ Arrangement arrange(const Tune& tune) {
     const Instruments& with = tune.instruments;
     Arrangement out{{conductor(tune, score.end)}, 0};
 
-    MidiTrack lead = part("Melody", 0, with.lead, 110, 64);
-    play_melody(lead, 0, tune.meter, score.lead, 92);
-    MidiTrack second = part("Second melody", 1, with.second, 100, 52);
-    play_melody(second, 1, tune.meter, score.second, 84);
-    MidiTrack harmony = part("Harmony", 2, with.harmony, 84, 78);
-    play_harmony(harmony, 2, tune.harmony, tune.meter, score.chords, 62);
-    MidiTrack bass = part("Bass", 3, with.bass, 100, 60);
-    play_bass(bass, 3, tune.bass, tune.meter, score.chords, 84);
-    MidiTrack drums = part("Percussion", drum_channel, 0, 88, 70);
+    // The tune stands well clear of its accompaniment, which swells with it
+    // but half as far.
+    Phrasing phrasing(tune.meter, score.section_spans);
+    MidiTrack lead = part("Melody", 0, with.lead, 116, 64);
+    play_melody(lead, 0, tune.meter, score.lead, {92, 12, phrasing});
+    MidiTrack second = part("Second melody", 1, with.second, 110, 52);
+    play_melody(second, 1, tune.meter, score.second, {84, 12, phrasing});
+    // Doubling the lead, the second part supports it more softly, so the
+    // pair in unison does not peak far above a solo line.
+    play_melody(second, 1, tune.meter, score.doubling, {64, 10, phrasing});
+    MidiTrack harmony = part("Harmony", 2, with.harmony, 64, 78);
+    play_harmony(harmony, 2, tune.harmony, tune.meter, score.chords, {62, 6, phrasing});
+    MidiTrack bass = part("Bass", 3, with.bass, 60, 60);
+    play_bass(bass, 3, tune.bass, tune.meter, score.chords, {84, 6, phrasing});
+    MidiTrack drums = part("Percussion", drum_channel, 0, 66, 70);
     for (auto [start, end] : score.drum_spans)
         play_drums(drums, tune.drums, tune.meter, start, end);
 

@@ -50,7 +50,7 @@ void each_beat(const Chord& chord, const Meter& meter, Visit visit) {
         visit(at, (at % meter.bar_ticks()) / beat);
 }
 
-void arpeggiate(MidiTrack& track, int channel, const Chord& chord, int velocity) {
+void arpeggiate(MidiTrack& track, int channel, const Chord& chord, const Dynamics& dynamics) {
     std::vector<int> tones = voicing(chord, 48);
     tones.push_back(tones.front() + 12);
     std::vector<int> order;
@@ -61,39 +61,41 @@ void arpeggiate(MidiTrack& track, int channel, const Chord& chord, int velocity)
     for (int at = chord.start; at < chord.start + chord.length; at += step, ++index) {
         int length = std::min(step * 3 / 2, chord.start + chord.length - at);
         track.note(at, length, channel, tones[order[index % order.size()]],
-                   velocity + (index == 0 ? 6 : 0));
+                   dynamics.at(at) + (index == 0 ? 6 : 0));
     }
 }
 
 }  // namespace
 
 void play_melody(MidiTrack& track, int channel, const Meter& meter, const std::vector<Note>& notes,
-                 int velocity) {
+                 const Dynamics& dynamics) {
     for (const Note& note : notes)
         track.note(note.start, articulated(note.length), channel, note.pitch,
-                   velocity + accent(note.start, meter));
+                   dynamics.at(note.start) + accent(note.start, meter));
 }
 
 void play_harmony(MidiTrack& track, int channel, HarmonyStyle style, const Meter& meter,
-                  const std::vector<Chord>& chords, int velocity) {
+                  const std::vector<Chord>& chords, const Dynamics& dynamics) {
     int beat = meter.beat_ticks();
     for (const Chord& chord : chords) {
         switch (style) {
             case HarmonyStyle::Pad:
-                strike(track, channel, chord, 55, chord.start, chord.length - 10, velocity);
+                strike(track, channel, chord, 55, chord.start, chord.length - 10,
+                       dynamics.at(chord.start));
                 break;
             case HarmonyStyle::Arpeggio:
-                arpeggiate(track, channel, chord, velocity);
+                arpeggiate(track, channel, chord, dynamics);
                 break;
             case HarmonyStyle::Comp:
                 each_beat(chord, meter, [&](int at, int index) {
                     strike(track, channel, chord, 55, at, beat / 2,
-                           velocity + (index % 2 ? -4 : 4));
+                           dynamics.at(at) + (index % 2 ? -4 : 4));
                 });
                 break;
             case HarmonyStyle::Waltz:
                 each_beat(chord, meter, [&](int at, int index) {
-                    if (index != 0) strike(track, channel, chord, 55, at, beat * 2 / 3, velocity);
+                    if (index != 0)
+                        strike(track, channel, chord, 55, at, beat * 2 / 3, dynamics.at(at));
                 });
                 break;
         }
@@ -101,14 +103,15 @@ void play_harmony(MidiTrack& track, int channel, HarmonyStyle style, const Meter
 }
 
 void play_bass(MidiTrack& track, int channel, BassStyle style, const Meter& meter,
-               const std::vector<Chord>& chords, int velocity) {
+               const std::vector<Chord>& chords, const Dynamics& dynamics) {
     constexpr int low = 40;
     int half_bar = meter.bar_ticks() / 2;
     for (const Chord& chord : chords) {
         int root = place(chord.bass, low);
         switch (style) {
             case BassStyle::Held:
-                track.note(chord.start, articulated(chord.length), channel, root, velocity);
+                track.note(chord.start, articulated(chord.length), channel, root,
+                           dynamics.at(chord.start));
                 break;
             case BassStyle::RootFifth: {
                 int fifth = place(chord.root + 7, low);
@@ -117,7 +120,7 @@ void play_bass(MidiTrack& track, int channel, BassStyle style, const Meter& mete
                     int next = std::min(chord.start + chord.length, (at / half_bar + 1) * half_bar);
                     int pitch = hit % 2 == 0 ? root : fifth;
                     track.note(at, articulated(next - at), channel, pitch,
-                               velocity + accent(at, meter));
+                               dynamics.at(at) + accent(at, meter));
                     at = next;
                 }
                 break;
@@ -125,7 +128,7 @@ void play_bass(MidiTrack& track, int channel, BassStyle style, const Meter& mete
             case BassStyle::Waltz:
                 each_beat(chord, meter, [&](int at, int index) {
                     if (index == 0 || at == chord.start)
-                        track.note(at, meter.beat_ticks() * 3 / 4, channel, root, velocity);
+                        track.note(at, meter.beat_ticks() * 3 / 4, channel, root, dynamics.at(at));
                 });
                 break;
         }
