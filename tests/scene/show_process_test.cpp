@@ -106,10 +106,10 @@ class ShowProcess : public testing::Test {
         saver = std::make_unique<test::RunningProgram>(test::saver_program(),
                                                        std::vector<std::string>{"/S"});
         ASSERT_TRUE(test::wait_for_window(scene_title, 10000));
-        platform::wait_ms(1500);
+        // The show has set itself up once the server's timer is off and the cursor hidden.
+        EXPECT_TRUE(test::poll_until(
+            [] { return server_saver_timeout() == "0" && !cursor_visible(); }, 10000));
         ASSERT_TRUE(saver->running());
-        EXPECT_EQ(server_saver_timeout(), "0");
-        EXPECT_FALSE(cursor_visible());
     }
     void expect_ended_and_restored() {
         ASSERT_TRUE(saver->wait_for_exit(5000));
@@ -147,36 +147,57 @@ class ShowProcess : public testing::Test {
     std::string users_timer;
 };
 
-TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
-    set("object_frequency", "20");
-    start();
-    const QImage first = test::root_screenshot();
-    platform::wait_ms(400);
-    const QImage second = test::root_screenshot();
-    ASSERT_EQ(first.size(), QSize(1920, 1080));
-
-    // One of the ten scenes, stretched to the screen, fills it: apart from
-    // flakes and the clock box, the screen shows its pixels.
+// How many of a coarse grid of the screen's pixels show the best-matching
+// scene, stretched to the screen.
+int scene_pixels_on(const QImage& screen, const std::vector<QImage>& scenes) {
     int best_match = 0;
-    for (const char* path : pictures::scene_paths) {
-        platform::Surface scene(1920, 1080);
-        platform::paint_stretched(scene, QImage(QString::fromLatin1(path)), 1920, 1080);
+    for (const QImage& scene : scenes) {
         int same = 0;
         for (int y = 0; y < 1080; y += 8)
             for (int x = 0; x < 1920; x += 8)
-                same += (first.pixel(x, y) & 0xffffff) == (scene.image().pixel(x, y) & 0xffffff);
+                same += (screen.pixel(x, y) & 0xffffff) == (scene.pixel(x, y) & 0xffffff);
         best_match = std::max(best_match, same);
     }
-    EXPECT_GT(best_match, 240 * 135 * 95 / 100);
+    return best_match;
+}
 
-    // Flakes moved between the two pictures, outside the clock box.
+int pixels_changed_below_clock(const QImage& first, const QImage& second) {
     int changed = 0;
     for (int y = 20; y < 1080; ++y)
         for (int x = 0; x < 1920; ++x) changed += first.pixel(x, y) != second.pixel(x, y);
-    EXPECT_GT(changed, 100);
+    return changed;
+}
+
+TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
+    std::vector<QImage> scenes;
+    for (const char* path : pictures::scene_paths) {
+        platform::Surface scene(1920, 1080);
+        platform::paint_stretched(scene, QImage(QString::fromLatin1(path)), 1920, 1080);
+        scenes.push_back(scene.image().copy());
+    }
+    set("object_frequency", "20");
+    start();
+
+    // One of the ten scenes, stretched to the screen, fills it: apart from
+    // flakes and the clock box, the screen shows its pixels.
+    const int most_of_the_grid = 240 * 135 * 95 / 100;
+    const QRgb navy = qRgb(0, 0, 128);
+    QImage first;
+    EXPECT_TRUE(test::poll_until(
+        [&] {
+            first = test::root_screenshot();
+            return scene_pixels_on(first, scenes) > most_of_the_grid &&
+                   first.pixel(1920 - 69, 0) == navy;
+        },
+        10000));
+    ASSERT_EQ(first.size(), QSize(1920, 1080));
+
+    // Flakes move, outside the clock box.
+    EXPECT_TRUE(test::poll_until(
+        [&] { return pixels_changed_below_clock(first, test::root_screenshot()) > 100; },
+        10000));
 
     // The clock box: 1035 x 225 twips of navy in the top-right corner.
-    const QRgb navy = qRgb(0, 0, 128);
     EXPECT_EQ(first.pixel(1920 - 69, 0), navy);
     EXPECT_EQ(first.pixel(1919, 14), navy);
     EXPECT_NE(first.pixel(1920 - 70, 5), navy);
@@ -200,21 +221,19 @@ TEST_F(ShowProcess, ACaptionWiderThanTheScreenShowsItsBeginning) {
     set("scroller_active", "1");
     set("scroller_delay", "0");
     start();
-    QImage screen;
-    for (int i = 0; i < 50; ++i) {
-        screen = test::root_screenshot();
-        int navy = 0;
-        for (int x = 0; x < screen.width(); ++x)
-            navy += screen.pixel(x, screen.height() - 26) == qRgb(0, 0, 128);
-        if (navy > 100) break;
-        platform::wait_ms(100);
-    }
-    platform::wait_ms(1500);  // the box has risen and holds
-    screen = test::root_screenshot();
-    const int left = caption_text_pixels(screen, 0, 480);
-    const int right = caption_text_pixels(screen, 1440, 1920);
-    EXPECT_GT(left, 1000) << "the box shows text";
-    EXPECT_GT(right, left * 6 / 10) << "the letters fill the box, not the dots of the end";
+    // Once the box has risen, its text fills it from the left edge to the
+    // right: the letters of the beginning, not the dots of the end.
+    int left = 0;
+    int right = 0;
+    EXPECT_TRUE(test::poll_until(
+        [&] {
+            const QImage screen = test::root_screenshot();
+            left = caption_text_pixels(screen, 0, 480);
+            right = caption_text_pixels(screen, 1440, 1920);
+            return left > 1000 && right > left * 6 / 10;
+        },
+        10000))
+        << "text at the left " << left << ", at the right " << right;
     saver->signal(SIGTERM);
     expect_ended_and_restored();
 }

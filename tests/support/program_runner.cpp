@@ -17,8 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-template <typename Condition>
-bool poll_until(Condition condition, int timeout_ms) {
+}  // namespace
+
+bool poll_until(const std::function<bool()>& condition, int timeout_ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     while (Clock::now() < deadline) {
         if (condition()) return true;
@@ -26,8 +27,6 @@ bool poll_until(Condition condition, int timeout_ms) {
     }
     return condition();
 }
-
-}  // namespace
 
 std::string saver_program() { return CORVALA_SAVER_PROGRAM; }
 

@@ -35,6 +35,9 @@ class RunningProgram {
     int exit_status_ = -1;
 };
 
+// Asks the condition every 20 ms until it holds (true) or the time is up (false).
+bool poll_until(const std::function<bool()>& condition, int timeout_ms);
+
 // Polls the X server until a top-level window has the title (true) or the
 // time is up (false).
 bool wait_for_window(const std::string& title, int timeout_ms);
