@@ -58,6 +58,7 @@ void MciDevice::open() {
     close();
     // Runs even when the open fails: the stopped mode must still be seen.
     status_timer_.start();
+    if (!audio_output_ready()) return;
     if (device_type_ == sequencer) {
         kind_ = MciKind::music;
         if (sound_font_path().empty()) return;
@@ -66,7 +67,7 @@ void MciDevice::open() {
     } else {
         return;
     }
-    if (!audio_output_ready() || !looks_playable(kind_, file_name_)) return;
+    if (!looks_playable(kind_, file_name_)) return;
     preparing_ = MciPreparation::start(
         this,
         [this](const MciPreparation* from, std::shared_ptr<MciMedia> media) {
