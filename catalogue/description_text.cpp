@@ -18,9 +18,10 @@ bool has_long_unbroken_run(const QString& text) {
 // Enough of the UTF-8 text for the limit, since no character takes more
 // than four bytes, cut where a character begins.
 std::size_t bytes_to_convert(const std::string& description) {
-    std::size_t end = std::min(description.size(),
-                               static_cast<std::size_t>(description_shown_limit) * 4 + 4);
-    while (end < description.size() && (static_cast<unsigned char>(description[end]) & 0xC0) == 0x80)
+    std::size_t end =
+        std::min(description.size(), static_cast<std::size_t>(description_shown_limit) * 4 + 4);
+    while (end < description.size() &&
+           (static_cast<unsigned char>(description[end]) & 0xC0) == 0x80)
         --end;
     return end;
 }

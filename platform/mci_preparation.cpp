@@ -31,8 +31,7 @@ void MciPreparation::hand_over(const std::shared_ptr<MciPreparation>& preparatio
     if (!preparation->receiver_) return;
     QMetaObject::invokeMethod(
         preparation->receiver_,
-        [preparation, media, deliver] { deliver(preparation.get(), media); },
-        Qt::QueuedConnection);
+        [preparation, media, deliver] { deliver(preparation.get(), media); }, Qt::QueuedConnection);
 }
 
 }  // namespace corvala::platform

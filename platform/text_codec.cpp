@@ -94,7 +94,8 @@ std::string cp1252_to_utf8(std::string_view bytes) {
         const std::size_t start = pos;
         while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
         out.append(bytes.substr(start, pos - start));
-        if (pos < bytes.size()) append_utf8(out, code_point_of(static_cast<unsigned char>(bytes[pos++])));
+        if (pos < bytes.size())
+            append_utf8(out, code_point_of(static_cast<unsigned char>(bytes[pos++])));
     }
     return out;
 }

@@ -3,15 +3,16 @@
 // pixmap a previous run left behind is freed when both properties name it.
 #include "platform/wallpaper.h"
 
-// Qt before Xlib: Xlib's macros (Status, None, ...) clash with Qt's headers.
 #include <QImage>
-
-#include <X11/Xatom.h>
-#include <X11/Xutil.h>
-
 #include <cstdlib>
 
 #include "platform/visual_channels.h"
+
+// Qt before Xlib: Xlib's macros (Status, None, ...) clash with Qt's headers.
+// clang-format off
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+// clang-format on
 
 namespace corvala::platform {
 namespace {

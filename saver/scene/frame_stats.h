@@ -1,7 +1,7 @@
 // Measurements of a running show for the benchmark script: how many frames
 // ran over how long, each frame's drawing time, the longest time between two
-// frames, and the processor time of each transition effect. Kept only when CORVALA_FRAME_STATS names a file,
-// and written there when the show ends.
+// frames, and the processor time of each transition effect. Kept only when
+// CORVALA_FRAME_STATS names a file, and written there when the show ends.
 #pragma once
 
 #include <chrono>

@@ -159,13 +159,13 @@ TEST_P(OversizedFile, IsRefusedAndStatusEventsGoOn) {
     EXPECT_TRUE(wait_for([&] { return events >= 2; }, 5000));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, OversizedFile,
-    testing::Values(OversizedCase{"wav_of_2_GiB", "WaveAudio", 1LL << 31},
-                    OversizedCase{"mid_of_2_GiB", "Sequencer", 1LL << 31},
-                    // 44 bytes when cut to 32 bits: a header without samples.
-                    OversizedCase{"wav_of_4_GiB_and_44_bytes", "WaveAudio", (1LL << 32) + 44}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, OversizedFile,
+                         testing::Values(OversizedCase{"wav_of_2_GiB", "WaveAudio", 1LL << 31},
+                                         OversizedCase{"mid_of_2_GiB", "Sequencer", 1LL << 31},
+                                         // 44 bytes when cut to 32 bits: a header without samples.
+                                         OversizedCase{"wav_of_4_GiB_and_44_bytes", "WaveAudio",
+                                                       (1LL << 32) + 44}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MoveOnCase {
     const char* name;

@@ -1,11 +1,11 @@
 // Writers of tiny WAV and MIDI files, byte by byte, for the audio tests.
 #include "tests/audio/sound_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -59,7 +59,8 @@ void write_wav(const std::string& path, int milliseconds, double amplitude) {
     std::string data;
     data.reserve(static_cast<std::size_t>(frames) * 2);
     for (long long done = 0; done < frames; done += rate)
-        data.append(second, 0, static_cast<std::size_t>(std::min<long long>(rate, frames - done)) * 2);
+        data.append(second, 0,
+                    static_cast<std::size_t>(std::min<long long>(rate, frames - done)) * 2);
     std::string file = "RIFF";
     put_le(file, static_cast<std::uint32_t>(36 + data.size()), 4);
     file += "WAVEfmt ";

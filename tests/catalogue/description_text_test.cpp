@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DescriptionCase{"empty", "", "", kWordWrap},
         DescriptionCase{"words_and_line_ends", kWords, QString::fromStdString(kWords), kWordWrap},
-        DescriptionCase{"run_as_long_as_the_limit", kRunAtLimit, QString::fromStdString(kRunAtLimit),
-                        kWordWrap},
+        DescriptionCase{"run_as_long_as_the_limit", kRunAtLimit,
+                        QString::fromStdString(kRunAtLimit), kWordWrap},
         DescriptionCase{"run_over_the_limit", kRunOverLimit, QString::fromStdString(kRunOverLimit),
                         kAnywhere},
         DescriptionCase{"runs_broken_by_blanks", kRunAtLimit + " " + kRunAtLimit,

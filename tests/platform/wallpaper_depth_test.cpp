@@ -68,8 +68,8 @@ TEST(WallpaperAtThisDepth, RootWindowShowsTheBitmapFile) {
     const int screen = DefaultScreen(d);
     QTemporaryDir dir;
     const std::string path = dir.filePath("wallpaper.bmp").toStdString();
-    ASSERT_TRUE(write_bitmap_file(gradients(DisplayWidth(d, screen), DisplayHeight(d, screen)),
-                                  path));
+    ASSERT_TRUE(
+        write_bitmap_file(gradients(DisplayWidth(d, screen), DisplayHeight(d, screen)), path));
 
     ASSERT_TRUE(set_root_wallpaper(path));
 

@@ -5,8 +5,10 @@
 #include "platform/visual_channels.h"
 
 // Xlib after Qt: its macros clash with Qt's headers.
+// clang-format off
 #include "platform/x11_display.h"
 #include <X11/Xutil.h>
+// clang-format on
 
 namespace corvala::test {
 
