@@ -59,6 +59,13 @@ std::optional<std::string> standard_midi_file(std::string bytes) {
     return bytes;
 }
 
+// The mixer's MIDI loader is not safe to run twice at once: two devices
+// preparing together crashed in the synthesizer's set-up.
+std::mutex& synthesizer_lock() {
+    static std::mutex lock;
+    return lock;
+}
+
 std::unique_ptr<MciMedia> load_music(const std::string& path) {
     std::optional<std::string> bytes = read_whole_file(path);
     if (!bytes || static_cast<long long>(bytes->size()) >= mci_file_size_limit) return nullptr;
@@ -66,10 +73,7 @@ std::unique_ptr<MciMedia> load_music(const std::string& path) {
     if (!midi) return nullptr;
     auto media = std::make_unique<MciMedia>();
     media->bytes = std::move(*midi);
-    // The mixer's MIDI loader is not safe to run twice at once: two devices
-    // preparing together crashed in the synthesizer's set-up.
-    static std::mutex loading;
-    const std::lock_guard<std::mutex> one_at_a_time(loading);
+    const std::lock_guard<std::mutex> one_at_a_time(synthesizer_lock());
     SDL_RWops* source =
         SDL_RWFromConstMem(media->bytes.data(), static_cast<int>(media->bytes.size()));
     media->music = Mix_LoadMUSType_RW(source, MUS_MID, 1);
@@ -140,6 +144,12 @@ bool looks_playable(MciKind kind, const std::string& path) {
 
 std::unique_ptr<MciMedia> prepare_media(MciKind kind, const std::string& path) {
     return kind == MciKind::music ? load_music(path) : load_sound(path);
+}
+
+void discard_prepared(std::shared_ptr<MciMedia> media) {
+    if (!media || !media->music) return;
+    const std::lock_guard<std::mutex> not_while_loading(synthesizer_lock());
+    media.reset();
 }
 
 }  // namespace corvala::platform

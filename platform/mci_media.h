@@ -45,4 +45,8 @@ bool looks_playable(MciKind kind, const std::string& path);
 // MIDI files are never loaded at once.
 std::unique_ptr<MciMedia> prepare_media(MciKind kind, const std::string& path);
 
+// Frees a prepared file that nobody took, on the worker thread: a MIDI
+// file's synthesizer is not torn down while another is being set up.
+void discard_prepared(std::shared_ptr<MciMedia> media);
+
 }  // namespace corvala::platform

@@ -27,11 +27,17 @@ void MciPreparation::cancel() {
 
 void MciPreparation::hand_over(const std::shared_ptr<MciPreparation>& preparation,
                                std::shared_ptr<MciMedia> media, const Delivery& deliver) {
-    const std::lock_guard<std::mutex> guard(preparation->lock_);
-    if (!preparation->receiver_) return;
-    QMetaObject::invokeMethod(
-        preparation->receiver_,
-        [preparation, media, deliver] { deliver(preparation.get(), media); }, Qt::QueuedConnection);
+    {
+        const std::lock_guard<std::mutex> guard(preparation->lock_);
+        if (preparation->receiver_) {
+            QMetaObject::invokeMethod(
+                preparation->receiver_,
+                [preparation, media, deliver] { deliver(preparation.get(), media); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+    discard_prepared(std::move(media));
 }
 
 }  // namespace corvala::platform
