@@ -23,6 +23,7 @@ std::optional<std::string> FieldReader::next() {
 std::string FieldReader::quoted_field() {
     std::string field;
     ++pos_;
+    // Copied up to each quote at once, so a huge field reads quickly.
     while (pos_ < data_.size()) {
         const std::size_t quote = std::min(data_.find('"', pos_), data_.size());
         field.append(data_.substr(pos_, quote - pos_));

@@ -8,7 +8,6 @@
 // program's thread whenever Mode is read.
 #include "platform/mci_device.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/audio_output.h"

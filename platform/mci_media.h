@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 // The mixer's own types, declared here so that users of devices need not
 // see the mixer's headers.
