@@ -96,7 +96,10 @@ void MciDevice::start() {
 }
 
 void MciDevice::take_prepared(const MciPreparation* from, std::shared_ptr<MciMedia> media) {
-    if (!preparing_ || from != preparing_.get()) return;
+    if (!preparing_ || from != preparing_.get()) {
+        free_media_in_background(std::move(media));
+        return;
+    }
     preparing_.reset();
     media_ = std::move(media);
     if (media_ && play_requested_) start();
@@ -112,7 +115,10 @@ void MciDevice::close() {
         Mix_HaltMusic();
         claim_music_stream(nullptr);
     }
-    media_.reset();
+    // The sound stops now; its memory goes back on a worker thread.
+    if (media_ && media_->chunk && channel_ >= 0 && Mix_GetChunk(channel_) == media_->chunk)
+        Mix_HaltChannel(channel_);
+    free_media_in_background(std::move(media_));
     play_requested_ = false;
     channel_ = -1;
     started_ = false;

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "platform/file_io.h"
 
@@ -148,10 +149,14 @@ std::unique_ptr<MciMedia> prepare_media(MciKind kind, const std::string& path) {
     return kind == MciKind::music ? load_music(path) : load_sound(path);
 }
 
-void discard_prepared(std::shared_ptr<MciMedia> media) {
+void free_media(std::shared_ptr<MciMedia> media) {
     if (!media || !media->music) return;
     const std::lock_guard<std::mutex> not_while_loading(synthesizer_lock());
     media.reset();
+}
+
+void free_media_in_background(std::shared_ptr<MciMedia> media) {
+    if (media) std::thread([media = std::move(media)]() mutable { free_media(std::move(media)); }).detach();
 }
 
 }  // namespace corvala::platform

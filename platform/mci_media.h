@@ -44,8 +44,12 @@ bool looks_playable(MciKind kind, const std::string& path);
 // MIDI files are never loaded at once.
 std::unique_ptr<MciMedia> prepare_media(MciKind kind, const std::string& path);
 
-// Frees a prepared file that nobody took, on the worker thread: a MIDI
-// file's synthesizer is not torn down while another is being set up.
-void discard_prepared(std::shared_ptr<MciMedia> media);
+// Frees the media where this is called, but a MIDI file's synthesizer never
+// while another is being set up; for worker threads.
+void free_media(std::shared_ptr<MciMedia> media);
+
+// The same on a worker thread of its own: giving back the memory of a long
+// recording takes long enough to hold a frame of the show.
+void free_media_in_background(std::shared_ptr<MciMedia> media);
 
 }  // namespace corvala::platform

@@ -37,7 +37,7 @@ void MciPreparation::hand_over(const std::shared_ptr<MciPreparation>& preparatio
             return;
         }
     }
-    discard_prepared(std::move(media));
+    free_media(std::move(media));
 }
 
 }  // namespace corvala::platform
