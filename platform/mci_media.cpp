@@ -156,7 +156,8 @@ void free_media(std::shared_ptr<MciMedia> media) {
 }
 
 void free_media_in_background(std::shared_ptr<MciMedia> media) {
-    if (media) std::thread([media = std::move(media)]() mutable { free_media(std::move(media)); }).detach();
+    if (!media) return;
+    std::thread([media = std::move(media)]() mutable { free_media(std::move(media)); }).detach();
 }
 
 }  // namespace corvala::platform
