@@ -5,7 +5,8 @@
 // recording takes seconds to decode). A "Play" given meanwhile starts the
 // file as soon as it is ready, and the device counts as playing from that
 // "Play" on. Whether a file still plays is asked of the mixer on the
-// program's thread whenever Mode is read.
+// program's thread whenever Mode is read. A closed file's memory is given
+// back on a worker thread as well.
 #include "platform/mci_device.h"
 
 #include <SDL_mixer.h>
