@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "catalogue/description_text.h"
 #include "catalogue/web_address.h"
 #include "catalogue/wrapping_button.h"
 #include "platform/clock.h"
@@ -185,7 +186,9 @@ void frm_tarnixproducts::update_display(const std::string& name) {
     }
     if (found < 0) return;
     const Product& product = products[found];
-    Text1->setPlainText(QString::fromStdString(product.description));
+    const DescriptionText description = description_text(product.description);
+    Text1->setWordWrapMode(description.wrap);
+    Text1->setPlainText(description.text);
     Text2->setText(QString::fromStdString(with_link_code(product.home_page, pid)));
     Text2->setCursorPosition(0);
     Text3->setText(QString::fromStdString(product.download));

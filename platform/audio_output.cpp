@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace corvala::platform {
 namespace {
@@ -48,6 +50,11 @@ std::string sound_font_path() {
     const std::string path = chosen && *chosen ? chosen : debian_sound_font;
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
+void open_audio_output_in_background() {
+    static std::once_flag started;
+    std::call_once(started, [] { std::thread([] { audio_output_ready(); }).detach(); });
 }
 
 void claim_music_stream(const void* owner) { g_music_owner = owner; }

@@ -11,6 +11,10 @@ namespace corvala::platform {
 // Opens the output on the first call; later calls give the same answer.
 bool audio_output_ready();
 
+// Starts opening the output on a worker thread, which takes a moment, so
+// that the first file opened later need not wait for it on the window thread.
+void open_audio_output_in_background();
+
 // The General MIDI sound font in use: $SDL_SOUNDFONTS when set, else the one
 // the Debian package installs. Empty when no such file is present.
 std::string sound_font_path();

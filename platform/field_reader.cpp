@@ -1,6 +1,8 @@
 // Field reading and the matching line writer; see the header for the rules.
 #include "platform/field_reader.h"
 
+#include <algorithm>
+
 namespace corvala::platform {
 namespace {
 
@@ -21,16 +23,16 @@ std::optional<std::string> FieldReader::next() {
 std::string FieldReader::quoted_field() {
     std::string field;
     ++pos_;
+    // Copied up to each quote at once, so a huge field reads quickly.
     while (pos_ < data_.size()) {
-        const char c = data_[pos_++];
-        if (c != '"') {
-            field += c;
-        } else if (pos_ < data_.size() && data_[pos_] == '"') {
-            field += '"';
-            ++pos_;
-        } else {
-            break;
-        }
+        const std::size_t quote = std::min(data_.find('"', pos_), data_.size());
+        field.append(data_.substr(pos_, quote - pos_));
+        pos_ = quote;
+        if (pos_ == data_.size()) break;
+        ++pos_;
+        if (pos_ == data_.size() || data_[pos_] != '"') break;
+        field += '"';
+        ++pos_;
     }
     while (pos_ < data_.size() && data_[pos_] != ',' && !is_line_end(data_[pos_])) ++pos_;
     return field;

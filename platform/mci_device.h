@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/mci_media.h"
+#include "platform/mci_preparation.h"
+
 namespace corvala::platform {
 
 inline constexpr std::int32_t mci_mode_stopped = 525;
@@ -65,20 +68,23 @@ class MciDevice : public QObject, public MciControl {
     void status_update();
 
   private:
-    struct Media;
-
     void open();
     void play();
+    void start();
     void close();
-    // Takes a prepared MIDI file and starts it when "Play" was given.
-    void finish_preparing();
+    // Takes the prepared file and starts it when "Play" was given; a result
+    // for an earlier opening is dropped.
+    void take_prepared(const MciPreparation* from, std::shared_ptr<MciMedia> media);
 
     std::string device_type_;
     std::string file_name_;
     bool notify_ = false;
     bool wait_ = true;
     bool shareable_ = false;
-    std::unique_ptr<Media> media_;
+    std::shared_ptr<MciPreparation> preparing_;
+    bool play_requested_ = false;
+    MciKind kind_ = MciKind::sound;
+    std::shared_ptr<MciMedia> media_;
     int channel_ = -1;
     bool started_ = false;
     QTimer status_timer_;

@@ -87,7 +87,16 @@ std::string utf8_to_cp1252(std::string_view utf8) {
 std::string cp1252_to_utf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (const char c : bytes) append_utf8(out, code_point_of(static_cast<unsigned char>(c)));
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Runs of ASCII are the same in both; copying them whole keeps huge
+        // files quick.
+        const std::size_t start = pos;
+        while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
+        out.append(bytes.substr(start, pos - start));
+        if (pos < bytes.size())
+            append_utf8(out, code_point_of(static_cast<unsigned char>(bytes[pos++])));
+    }
     return out;
 }
 

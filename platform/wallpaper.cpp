@@ -3,11 +3,16 @@
 // pixmap a previous run left behind is freed when both properties name it.
 #include "platform/wallpaper.h"
 
-// Qt before Xlib: Xlib's macros (Status, None, ...) clash with Qt's headers.
 #include <QImage>
+#include <cstdlib>
 
+#include "platform/visual_channels.h"
+
+// Qt before Xlib: Xlib's macros (Status, None, ...) clash with Qt's headers.
+// clang-format off
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+// clang-format on
 
 namespace corvala::platform {
 namespace {
@@ -37,22 +42,36 @@ void free_previous_wallpaper(Display* d, Window root, Atom root_pmap, Atom esetr
     if (a != None && a == b) XKillClient(d, a);
 }
 
-Pixmap upload(Display* d, Window root, const QImage& image) {
+// The picture in the root visual's own pixel layout: its channel masks,
+// bits per pixel and byte order, whatever the depth.
+XImage* in_screen_format(Display* d, const QImage& image) {
     const int screen = DefaultScreen(d);
-    const unsigned depth = static_cast<unsigned>(DefaultDepth(d, screen));
-    Pixmap pixmap = XCreatePixmap(d, root, static_cast<unsigned>(image.width()),
-                                  static_cast<unsigned>(image.height()), depth);
-    XImage* ximage = XCreateImage(d, DefaultVisual(d, screen), depth, ZPixmap, 0,
-                                  const_cast<char*>(reinterpret_cast<const char*>(image.constBits())),
-                                  static_cast<unsigned>(image.width()),
-                                  static_cast<unsigned>(image.height()), 32,
-                                  static_cast<int>(image.bytesPerLine()));
+    Visual* visual = DefaultVisual(d, screen);
+    XImage* ximage = XCreateImage(d, visual, static_cast<unsigned>(DefaultDepth(d, screen)),
+                                  ZPixmap, 0, nullptr, static_cast<unsigned>(image.width()),
+                                  static_cast<unsigned>(image.height()), 32, 0);
+    if (!ximage) return nullptr;
+    ximage->data = static_cast<char*>(
+        std::malloc(static_cast<std::size_t>(ximage->bytes_per_line) * image.height()));
+    if (!ximage->data) {
+        XDestroyImage(ximage);
+        return nullptr;
+    }
+    const VisualChannels channels(visual->red_mask, visual->green_mask, visual->blue_mask);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) XPutPixel(ximage, x, y, channels.pixel(row[x]));
+    }
+    return ximage;
+}
+
+Pixmap upload(Display* d, Window root, XImage* ximage) {
+    const auto width = static_cast<unsigned>(ximage->width);
+    const auto height = static_cast<unsigned>(ximage->height);
+    Pixmap pixmap = XCreatePixmap(d, root, width, height, static_cast<unsigned>(ximage->depth));
     GC gc = XCreateGC(d, pixmap, 0, nullptr);
-    XPutImage(d, pixmap, gc, ximage, 0, 0, 0, 0, static_cast<unsigned>(image.width()),
-              static_cast<unsigned>(image.height()));
+    XPutImage(d, pixmap, gc, ximage, 0, 0, 0, 0, width, height);
     XFreeGC(d, gc);
-    ximage->data = nullptr;  // owned by the QImage
-    XDestroyImage(ximage);
     return pixmap;
 }
 
@@ -70,11 +89,18 @@ bool set_root_wallpaper(const std::string& bitmap_path) {
                              .scaled(DisplayWidth(d, screen), DisplayHeight(d, screen),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
+    XImage* ximage = in_screen_format(d, image);
+    if (!ximage) {
+        XCloseDisplay(d);
+        XSetErrorHandler(previous_handler);
+        return false;
+    }
     const Atom root_pmap = XInternAtom(d, "_XROOTPMAP_ID", False);
     const Atom esetroot_pmap = XInternAtom(d, "ESETROOT_PMAP_ID", False);
     XGrabServer(d);
     free_previous_wallpaper(d, root, root_pmap, esetroot_pmap);
-    Pixmap pixmap = upload(d, root, image);
+    Pixmap pixmap = upload(d, root, ximage);
+    XDestroyImage(ximage);
     for (const Atom property : {root_pmap, esetroot_pmap}) {
         XChangeProperty(d, root, property, XA_PIXMAP, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&pixmap), 1);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 
+#include "platform/audio_output.h"
 #include "platform/clock.h"
 #include "saver/startup/number_text.h"
 #include "saver/startup/shared_state.h"
@@ -99,6 +100,9 @@ SceneAudio::SceneAudio(QObject* parent) : QObject(parent), rotation_(MMControl1,
 void SceneAudio::start_timer() {
     const std::optional<int> interval = audio_timer_interval_ms(shared().settings.audio_seconds);
     if (!interval) return;
+    // The first tick then finds the sound output open and does not hold a frame.
+    if (audio_on_value() != 0 && !shared().audio_list.empty())
+        platform::open_audio_output_in_background();
     Timer1.setInterval(*interval);
     Timer1.start();
 }

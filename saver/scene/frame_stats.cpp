@@ -25,7 +25,14 @@ FrameStats::FrameStats() {
 
 void FrameStats::add_frame(double drawing_ms) {
     if (!enabled()) return;
-    if (drawing_ms_.empty()) start_ = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    if (drawing_ms_.empty()) {
+        start_ = now;
+    } else {
+        const std::chrono::duration<double, std::milli> gap = now - last_frame_;
+        largest_gap_ms_ = std::max(largest_gap_ms_, gap.count());
+    }
+    last_frame_ = now;
     drawing_ms_.push_back(drawing_ms);
 }
 
@@ -42,6 +49,7 @@ void FrameStats::write() const {
         << "seconds " << elapsed.count() << "\n"
         << "drawing_ms_median " << percentile(drawing_ms_, 0.5) << "\n"
         << "drawing_ms_p99 " << percentile(drawing_ms_, 0.99) << "\n"
+        << "frame_gap_ms_max " << largest_gap_ms_ << "\n"
         << "transitions " << transition_cpu_.size() << "\n"
         << "transition_cpu_s";
     for (const double seconds : transition_cpu_) out << " " << seconds;

@@ -1,7 +1,7 @@
 // Measurements of a running show for the benchmark script: how many frames
-// ran over how long, each frame's drawing time, and the processor time of
-// each transition effect. Kept only when CORVALA_FRAME_STATS names a file,
-// and written there when the show ends.
+// ran over how long, each frame's drawing time, the longest time between two
+// frames, and the processor time of each transition effect. Kept only when
+// CORVALA_FRAME_STATS names a file, and written there when the show ends.
 #pragma once
 
 #include <chrono>
@@ -25,6 +25,8 @@ class FrameStats {
   private:
     std::string path_;
     std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point last_frame_;
+    double largest_gap_ms_ = 0;
     std::vector<double> drawing_ms_;
     std::vector<double> transition_cpu_;
 };

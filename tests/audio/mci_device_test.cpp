@@ -1,13 +1,16 @@
 // The multimedia device on the SDL disk audio driver: what it plays must
-// reach the output file, every failure must end in the stopped mode, and
-// the two device types must sound at once.
+// reach the output file, every failure must end in the stopped mode, the two
+// device types must sound at once, and no command waits for a file that is
+// still being read.
 #include "platform/mci_device.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -122,6 +125,117 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFile,
                                          BrokenCase{"unknown_device", "CDAudio",
                                                     [](auto& p) { test::write_tone_wav(p, 300); }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct OversizedCase {
+    const char* name;
+    const char* type;
+    long long size;
+};
+
+void PrintTo(const OversizedCase& c, std::ostream* os) { *os << c.name; }
+
+class OversizedFile : public testing::TestWithParam<OversizedCase> {};
+
+// The files are sparse: only their size is real, so a device that read them
+// would take gigabytes.
+TEST_P(OversizedFile, IsRefusedAndStatusEventsGoOn) {
+    const std::string path = in_dir(GetParam().name);
+    if (std::string_view(GetParam().type) == "WaveAudio") {
+        test::write_tone_wav(path, 100);
+    } else {
+        test::write_midi_tune(path, 4);
+    }
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(GetParam().size));
+    MciDevice device;
+    int events = 0;
+    QObject::connect(&device, &MciDevice::status_update, [&] {
+        EXPECT_EQ(device.mode(), mci_mode_stopped);
+        ++events;
+    });
+
+    open_and_play(device, GetParam().type, path);
+
+    EXPECT_EQ(device.mode(), mci_mode_stopped);
+    EXPECT_TRUE(wait_for([&] { return events >= 2; }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OversizedFile,
+                         testing::Values(OversizedCase{"wav_of_2_GiB", "WaveAudio", 1LL << 31},
+                                         OversizedCase{"mid_of_2_GiB", "Sequencer", 1LL << 31},
+                                         // 44 bytes when cut to 32 bits: a header without samples.
+                                         OversizedCase{"wav_of_4_GiB_and_44_bytes", "WaveAudio",
+                                                       (1LL << 32) + 44}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MoveOnCase {
+    const char* name;
+    std::function<void(std::unique_ptr<MciDevice>&, const std::string& other_file)> act;
+};
+
+void PrintTo(const MoveOnCase& c, std::ostream* os) { *os << c.name; }
+
+class MovingOnWhilePreparing : public testing::TestWithParam<MoveOnCase> {
+  protected:
+    // A minute of tone: converting it to the mixer's format takes a good part
+    // of a second.
+    static void SetUpTestSuite() {
+        test::write_tone_wav(in_dir("loud_long.wav"), 60'000, 30000);
+        test::write_tone_wav(in_dir("quiet_long.wav"), 60'000, 3000);
+        test::write_silent_wav(in_dir("short_silence.wav"), 200);
+    }
+};
+
+TEST_P(MovingOnWhilePreparing, NeverWaitsAndTheLateFileNeverSounds) {
+    const std::size_t start = test::file_size(output_file());
+    auto device = std::make_unique<MciDevice>();
+    const auto before = std::chrono::steady_clock::now();
+    open_and_play(*device, "WaveAudio", in_dir("loud_long.wav"));
+    EXPECT_EQ(device->mode(), mci_mode_playing);
+    GetParam().act(device, in_dir("short_silence.wav"));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
+
+    // A file of the same length, opened later, shows how long preparing
+    // takes; by the time it sounds, and as long again, the first file would
+    // have sounded too.
+    MciDevice reference;
+    const std::size_t reference_start = test::file_size(output_file());
+    const auto reference_opened = std::chrono::steady_clock::now();
+    open_and_play(reference, "WaveAudio", in_dir("quiet_long.wav"));
+    ASSERT_TRUE(
+        wait_for([&] { return test::peak_since(output_file(), reference_start) > 1000; }, 30000));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - reference_opened);
+    EXPECT_FALSE(wait_for([&] { return test::peak_since(output_file(), start) > 10000; },
+                          static_cast<int>(took.count()) + 500));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, MovingOnWhilePreparing,
+    testing::Values(MoveOnCase{"Close", [](auto& device, auto&) { device->set_command("Close"); }},
+                    MoveOnCase{"Reopen",
+                               [](auto& device, auto& other) {
+                                   open_and_play(*device, "WaveAudio", other);
+                               }},
+                    MoveOnCase{"Destroy", [](auto& device, auto&) { device.reset(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MciDevice, SequencersReopenedWhilePreparingPlayTheLastFile) {
+    const std::string mid = in_dir("reopened.mid");
+    test::write_midi_tune(mid, 24);
+    MciDevice first;
+    MciDevice second;
+    for (int i = 0; i < 3; ++i) {
+        open_and_play(first, "Sequencer", mid);
+        open_and_play(second, "Sequencer", mid);
+        first.set_command("Close");
+    }
+    second.set_command("Close");
+    const std::size_t before = test::file_size(output_file());
+    open_and_play(first, "Sequencer", mid);
+    // Every load still runs to its end, one after the other.
+    EXPECT_TRUE(wait_for([&] { return test::peak_since(output_file(), before) > 1000; }, 30000));
+    EXPECT_EQ(first.mode(), mci_mode_playing);
+}
 
 TEST(MciDevice, MidiWithoutSoundFontReportsStopped) {
     const std::string path = in_dir("no_font.mid");

@@ -1,6 +1,7 @@
 // Writers of tiny WAV and MIDI files, byte by byte, for the audio tests.
 #include "tests/audio/sound_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -48,12 +49,18 @@ std::string midi_tune(int notes) {
 
 void write_wav(const std::string& path, int milliseconds, double amplitude) {
     constexpr int rate = 22050;
-    const int frames = rate * milliseconds / 1000;
-    std::string data;
-    for (int i = 0; i < frames; ++i) {
+    const long long frames = static_cast<long long>(rate) * milliseconds / 1000;
+    // A whole second holds a whole number of periods, so long files repeat it.
+    std::string second;
+    for (int i = 0; i < rate; ++i) {
         const double sample = amplitude * std::sin(2.0 * M_PI * 440.0 * i / rate);
-        put_le(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
+        put_le(second, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
     }
+    std::string data;
+    data.reserve(static_cast<std::size_t>(frames) * 2);
+    for (long long done = 0; done < frames; done += rate)
+        data.append(second, 0,
+                    static_cast<std::size_t>(std::min<long long>(rate, frames - done)) * 2);
     std::string file = "RIFF";
     put_le(file, static_cast<std::uint32_t>(36 + data.size()), 4);
     file += "WAVEfmt ";
@@ -71,8 +78,8 @@ void write_wav(const std::string& path, int milliseconds, double amplitude) {
 
 }  // namespace
 
-void write_tone_wav(const std::string& path, int milliseconds) {
-    write_wav(path, milliseconds, 12000.0);
+void write_tone_wav(const std::string& path, int milliseconds, int amplitude) {
+    write_wav(path, milliseconds, amplitude);
 }
 
 void write_silent_wav(const std::string& path, int milliseconds) {

@@ -7,8 +7,9 @@
 
 namespace corvala::test {
 
-// A 16-bit mono WAV file holding a 440 Hz tone of the given length.
-void write_tone_wav(const std::string& path, int milliseconds);
+// A 16-bit mono 22050 Hz WAV file holding a 440 Hz tone of the given length
+// and peak.
+void write_tone_wav(const std::string& path, int milliseconds, int amplitude = 12000);
 
 // The same with every sample 0.
 void write_silent_wav(const std::string& path, int milliseconds);

@@ -1,7 +1,8 @@
 // The catalogue window in this process on the test's X server, driven with
 // real mouse and keyboard input: the first product at start, selection by
 // mouse and keyboard, the search by exact name, the addresses the buttons
-// open, refused addresses, broken data files, access keys and tab order.
+// open, refused addresses, broken data files, a huge data file, access keys
+// and tab order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,10 +10,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "catalogue/description_text.h"
 #include "catalogue/frm_tarnixproducts.h"
 #include "platform/message_box.h"
 #include "tests/catalogue/catalogue_fixture.h"
@@ -123,6 +127,29 @@ TEST_F(CatalogueWindow, OpensWithTheFirstProductSelectedAndShown) {
     expect_shown(kSamples[0]);
     EXPECT_TRUE(wait_until([] { return QApplication::focusWidget() != nullptr; }));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command2");
+}
+
+// Laid out whole, one description of 50 MB without a blank took minutes.
+TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
+    std::string description(50u << 20, 'x');
+    description.replace(0, 5, "Start");
+    const std::string products =
+        product_line("Huge", "\"" + description + "\"", kSamples[0].home, kSamples[0].download) +
+        lines_of({kSamples[1]});
+    write_data_files(folder_.path(), &kPid, &products);
+
+    const auto start = std::chrono::steady_clock::now();
+    window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
+    window_->show();
+    ASSERT_TRUE(wait_until(
+        [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 60000));
+    // The goal is 2 s; the bound leaves room for a busy machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    const QString shown = control<QPlainTextEdit>("Text1")->toPlainText();
+    EXPECT_EQ(shown.size(), description_shown_limit);
+    EXPECT_TRUE(shown.startsWith("Startxxx"));
+    EXPECT_EQ(list()->count(), 2);
 }
 
 TEST_F(CatalogueWindow, MouseAndKeyboardSelectionShowTheProduct) {

@@ -1,9 +1,14 @@
 // Screen reads and close requests through the platform's X connection.
+// Screen reads decode the root visual's own pixel layout, at any depth.
 #include "tests/support/x11_helpers.h"
 
+#include "platform/visual_channels.h"
+
 // Xlib after Qt: its macros clash with Qt's headers.
+// clang-format off
 #include "platform/x11_display.h"
 #include <X11/Xutil.h>
+// clang-format on
 
 namespace corvala::test {
 
@@ -12,9 +17,14 @@ QImage root_screenshot() {
     const int screen = DefaultScreen(d);
     XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen),
                               DisplayHeight(d, screen), AllPlanes, ZPixmap);
-    const QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), image->width,
-                               image->height, image->bytes_per_line, QImage::Format_RGB32)
-                            .copy();
+    const Visual* visual = DefaultVisual(d, screen);
+    const platform::VisualChannels channels(visual->red_mask, visual->green_mask,
+                                            visual->blue_mask);
+    QImage copy(image->width, image->height, QImage::Format_RGB32);
+    for (int y = 0; y < image->height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < image->width; ++x) row[x] = channels.colour(XGetPixel(image, x, y));
+    }
     XDestroyImage(image);
     return copy;
 }

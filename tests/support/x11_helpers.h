@@ -6,7 +6,7 @@
 
 namespace corvala::test {
 
-// The whole screen as the X server shows it.
+// The whole screen as the X server shows it, at any depth.
 QImage root_screenshot();
 
 // Sends WM_DELETE_WINDOW to the window, as a window manager's close box does.
