@@ -36,17 +36,17 @@ QImage allocate_image(int width, int height) {
 }  // namespace
 
 void Surface::resize(int width, int height) {
-    image_ = allocate_image(std::max(width, 0), std::max(height, 0));
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (image_.isNull() || image_.width() != width || image_.height() != height) {
+        image_ = allocate_image(width, height);
+    }
     fill_black();
 }
 
-void Surface::move_into(std::uint8_t* pixels, int bytes_per_line) {
-    QImage moved(pixels, width(), height(), bytes_per_line, QImage::Format_RGB32);
-    for (int y = 0; y < height(); ++y) {
-        std::memcpy(moved.scanLine(y), image_.constScanLine(y),
-                    static_cast<std::size_t>(width()) * 4);
-    }
-    image_ = moved;
+void Surface::use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line) {
+    image_ = QImage(pixels, width, height, bytes_per_line, QImage::Format_RGB32);
+    fill_black();
 }
 
 void Surface::fill_black() {
