@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/seed_sequence.h"
+
 namespace corvala::platform {
 namespace {
 
@@ -15,13 +17,20 @@ double SeededRandom::uniform() { return to_unit(engine_()); }
 
 ClockSeededRandom::ClockSeededRandom() { reseed(); }
 
-double ClockSeededRandom::uniform() { return to_unit(engine_()); }
+double ClockSeededRandom::uniform() {
+    if (seed_pending_) {
+        SeedSequence seq({seed_[0], seed_[1], seed_[2]});
+        engine_.seed(seq);
+        seed_pending_ = false;
+    }
+    return to_unit(engine_());
+}
 
 void ClockSeededRandom::reseed() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<std::uint64_t>(now), ++reseeds_,
-                      static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this))};
-    engine_.seed(seq);
+    seed_ = {static_cast<std::uint64_t>(now), ++reseeds_,
+             static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this))};
+    seed_pending_ = true;
 }
 
 RandomSource& shared_random() {

@@ -3,13 +3,14 @@
 // sequence. Callers take a RandomSource so tests can pass a seeded one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 
 namespace corvala::platform {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double uniform() = 0;  // in [0, 1)
     virtual void reseed() = 0;
@@ -17,24 +18,28 @@ public:
 
 // A fixed sequence for tests: re-seeding leaves the sequence where it is.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double uniform() override;
     void reseed() override {}
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 class ClockSeededRandom : public RandomSource {
-public:
+  public:
     ClockSeededRandom();
     double uniform() override;
     void reseed() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::uint64_t reseeds_ = 0;
+    // Taken at the last re-seed and given to the engine at the next draw, so
+    // a re-seed that no draw follows costs no seeding.
+    std::array<std::uint64_t, 3> seed_{};
+    bool seed_pending_ = false;
 };
 
 // The process's one generator.

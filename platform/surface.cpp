@@ -36,17 +36,17 @@ QImage allocate_image(int width, int height) {
 }  // namespace
 
 void Surface::resize(int width, int height) {
-    image_ = allocate_image(std::max(width, 0), std::max(height, 0));
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (image_.isNull() || image_.width() != width || image_.height() != height) {
+        image_ = allocate_image(width, height);
+    }
     fill_black();
 }
 
-void Surface::move_into(std::uint8_t* pixels, int bytes_per_line) {
-    QImage moved(pixels, width(), height(), bytes_per_line, QImage::Format_RGB32);
-    for (int y = 0; y < height(); ++y) {
-        std::memcpy(moved.scanLine(y), image_.constScanLine(y),
-                    static_cast<std::size_t>(width()) * 4);
-    }
-    image_ = moved;
+void Surface::use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line) {
+    image_ = QImage(pixels, width, height, bytes_per_line, QImage::Format_RGB32);
+    fill_black();
 }
 
 void Surface::fill_black() {
@@ -72,22 +72,54 @@ bool clip(int& x, int& y, int& w, int& h, int& sx, int& sy, int dst_w, int dst_h
     return w > 0 && h > 0;
 }
 
+// The pixels of one corner of a rectangle, and the step from row to row, in
+// pixels; asked of the image once per copy, not once per row.
+template <typename Pixel>
+struct Rows {
+    Pixel* first;
+    qsizetype stride;
+};
+
+Rows<std::uint32_t> rows_at(QImage& image, int x, int y) {
+    const qsizetype stride = image.bytesPerLine() / 4;
+    return {reinterpret_cast<std::uint32_t*>(image.bits()) + y * stride + x, stride};
+}
+
+Rows<const std::uint32_t> rows_at(const QImage& image, int x, int y) {
+    const qsizetype stride = image.bytesPerLine() / 4;
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()) + y * stride + x, stride};
+}
+
 void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    // The destination first: should it detach, a source that is the same
+    // image then reads the detached pixels.
+    Rows<std::uint32_t> to = rows_at(dst, x, y);
+    Rows<const std::uint32_t> from = rows_at(src, sx, sy);
+    if (&dst == &src && sy < y) {
+        // Bottom row first, so that an overlapping copy reads every row before
+        // it is overwritten.
+        to.first += (h - 1) * to.stride;
+        from.first += (h - 1) * from.stride;
+        to.stride = -to.stride;
+        from.stride = -from.stride;
+    }
+    if (w == 1) {
+        for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
+            *to.first = *from.first;
+        }
+        return;
+    }
     const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
-    const bool upward = &dst == &src && sy < y;
-    for (int i = 0; i < h; ++i) {
-        const int row = upward ? h - 1 - i : i;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy + row)) + sx;
-        auto* to = reinterpret_cast<std::uint32_t*>(dst.scanLine(y + row)) + x;
-        std::memmove(to, from, bytes);
+    for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
+        std::memmove(to.first, from.first, bytes);
     }
 }
 
 void or_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
-    for (int row = 0; row < h; ++row) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy + row)) + sx;
-        auto* to = reinterpret_cast<std::uint32_t*>(dst.scanLine(y + row)) + x;
-        for (int i = 0; i < w; ++i) to[i] |= from[i];
+    Rows<std::uint32_t> to = rows_at(dst, x, y);
+    Rows<const std::uint32_t> from = rows_at(src, sx, sy);
+    for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
+        for (int i = 0; i < w; ++i) to.first[i] |= from.first[i];
     }
 }
 

@@ -22,11 +22,12 @@ class Surface {
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 
-    // New size, every pixel black.
+    // New size, every pixel black. The same size keeps the memory it has.
     void resize(int width, int height);
-    // Copies the pixels into memory of the same layout (bytes_per_line per
-    // row, Format_RGB32) that outlives the surface, and keeps them there.
-    void move_into(std::uint8_t* pixels, int bytes_per_line);
+    // From now on keeps its width x height pixels in the given memory, laid
+    // out as Format_RGB32 with bytes_per_line per row, which must outlive
+    // the surface; every pixel black.
+    void use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line);
     void fill_black();
 
     // The pixels as a QImage (Format_RGB32), for painting, saving and scaling.

@@ -1,8 +1,6 @@
 // Erase, draw and dirty rectangles over the flake tables.
 #include "saver/scene/flake_drawing.h"
 
-#include <algorithm>
-
 #include "saver/pictures/flake_frames.h"
 #include "saver/startup/number_text.h"
 
@@ -23,14 +21,6 @@ void extend(double old_pos, double pos, std::int32_t size, std::int32_t& start,
     } else if (old_pos > pos) {
         length = pixel_of(size + ((old_pos - start) + 1));
     }
-}
-
-PixelRect bounding(const PixelRect& a, const PixelRect& b) {
-    const std::int32_t left = std::min(a.left, b.left);
-    const std::int32_t top = std::min(a.top, b.top);
-    const std::int32_t right = std::max(a.left + a.width, b.left + b.width);
-    const std::int32_t bottom = std::max(a.top + a.height, b.top + b.height);
-    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -81,15 +71,18 @@ void blit_flicker_free(const FlakeTables& t, const std::function<void(PixelRect)
         const std::int32_t s = t.draw_order[k];
         if (t.sprite_active[s] == 0) continue;
         const auto& f = frame_table[t.sprite_frame[s]];
-        PixelRect r = dirty_rect(t.sprite_old_x[s], t.sprite_old_y[s], t.sprite_x[s], t.sprite_y[s],
-                                 f.width, f.height);
-        const std::int32_t old_frame = t.sprite_old_frame[s];
-        if (old_frame != t.sprite_frame[s] && old_frame > 0) {
-            const auto& o = frame_table[old_frame];
-            r = bounding(
-                r, {pixel_of(t.sprite_old_x[s]), pixel_of(t.sprite_old_y[s]), o.width, o.height});
+        // Flakes only fall, so one that rose was relaunched: its old place at
+        // the bottom and its new one at the top go as two rectangles, not as
+        // one band over the whole height between them.
+        if (t.sprite_y[s] < t.sprite_old_y[s]) {
+            const std::int32_t old_frame = t.sprite_old_frame[s];
+            const auto& o = frame_table[old_frame > 0 ? old_frame : t.sprite_frame[s]];
+            present({pixel_of(t.sprite_old_x[s]), pixel_of(t.sprite_old_y[s]), o.width, o.height});
+            present({pixel_of(t.sprite_x[s]), pixel_of(t.sprite_y[s]), f.width, f.height});
+            continue;
         }
-        present(r);
+        present(dirty_rect(t.sprite_old_x[s], t.sprite_old_y[s], t.sprite_x[s], t.sprite_y[s],
+                           f.width, f.height));
     }
 }
 

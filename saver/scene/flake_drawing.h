@@ -36,9 +36,10 @@ void blit_old_sprites(FlakeTables& tables, platform::Surface& work, const platfo
 void blit_new_sprites(const FlakeTables& tables, platform::Surface& work,
                       const platform::Surface& strip, std::int32_t redraw_pending);
 
-// Calls present(rect) once per active flake, in drawing order. Where a
-// relaunch changed the strip frame, the rectangle also covers the old place
-// at the old frame's size, so no piece of the old image stays on the screen.
+// Calls present(rect) for every active flake, in drawing order: once with the
+// rectangle spanning its old and new place, or, for a relaunched flake, once
+// for its old place at the old frame's size (so no piece of the old image
+// stays on the screen) and once for its new place.
 void blit_flicker_free(const FlakeTables& tables, const std::function<void(PixelRect)>& present);
 
 }  // namespace corvala

@@ -117,6 +117,10 @@ frm_screensaver::frm_screensaver() {
     // Sized before any native window exists, so a late answer from the window
     // system about an earlier size cannot shrink it again.
     ascreen_->setGeometry(rect());
+    // Black from the start: the window then never paints a background of its
+    // own under it, which would take a second full-screen image.
+    const platform::ScreenSize size = platform::primary_screen_device_pixels();
+    ascreen_->share_image(size.width, size.height);
     ascreen_->on_mouse_move = [] { shared().activity_count += 1; };
     ascreen_->on_key_press = [this] { do_keypress(); };
     scroller_ = make_box(this, scroller_point_size, false);
@@ -174,7 +178,6 @@ void frm_screensaver::Form_Activate() {
     SceneShow& show = show_state();
     time_box_->hide();
     scroller_->hide();
-    ascreen_->hide();
     if (!(windowState() & Qt::WindowFullScreen)) setWindowState(Qt::WindowFullScreen);
     ascreen_->setGeometry(0, 0, width(), height());
     const double tpp_x = platform::twips_per_pixel_x();
@@ -196,9 +199,8 @@ void frm_screensaver::Form_Activate() {
     const platform::ScreenSize screen = platform::primary_screen_device_pixels();
     s.scene_width = screen.width;
     s.scene_height = screen.height;
+    ascreen_->share_image(s.scene_width, s.scene_height);
     show.paint_first_scene(s.scene_width, s.scene_height);
-    ascreen_->show();
-    ascreen_->share_image();
     ascreen_->setFocus();
     raise();
     ascreen_->present();

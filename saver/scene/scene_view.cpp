@@ -25,13 +25,20 @@ SceneView::~SceneView() {
     if (direct_) presenter_.resize(0, 0);
 }
 
-void SceneView::share_image() {
-    platform::Surface& image = presenter_.image();
-    if (direct_ || !canvas_.create(image.width(), image.height())) return;
-    image.move_into(canvas_.pixels(), canvas_.bytes_per_line());
+void SceneView::share_image(int width, int height) {
+    const platform::Surface& image = presenter_.image();
+    if (direct_ && image.width() == width && image.height() == height) return;
+    // The presenter lets go of the old shared memory before it goes.
+    presenter_.resize(0, 0);
+    direct_ = canvas_.create(width, height);
+    if (!direct_) {
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        presenter_.resize(width, height);
+        return;
+    }
+    presenter_.use_memory(canvas_.pixels(), width, height, canvas_.bytes_per_line());
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
-    direct_ = true;
 }
 
 QPaintEngine* SceneView::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }

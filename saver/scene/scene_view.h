@@ -23,9 +23,12 @@ class SceneView : public QWidget {
     // that goes with the view.
     ~SceneView() override;
 
-    // Moves the presenter's image into memory shared with the X server, once
-    // it has its size for the show.
-    void share_image();
+    // Gives the presenter a black width x height image that the window
+    // receives its rectangles from: the one full-screen image of the show,
+    // in memory shared with the X server where it allows. The show paints
+    // into it at that size. Where the screen's pixels are not 32-bit RGB the
+    // toolkit paints from a presenter image of its own instead.
+    void share_image(int width, int height);
     // Sends the presenter's changed areas to the window system.
     void present();
 

@@ -19,8 +19,17 @@ constexpr int joined_gap = 96;
 
 void ScreenPresenter::resize(int width, int height) {
     image_.resize(width, height);
+    forget_changes();
+}
+
+void ScreenPresenter::use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line) {
+    image_.use_memory(pixels, width, height, bytes_per_line);
+    forget_changes();
+}
+
+void ScreenPresenter::forget_changes() {
     pending_.clear();
-    bands_.assign((std::max(height, 0) + band_rows - 1) / band_rows, {});
+    bands_.assign((image_.height() + band_rows - 1) / band_rows, {});
 }
 
 void ScreenPresenter::copy_from(const platform::Surface& src, int x, int y, int w, int h, int sx,

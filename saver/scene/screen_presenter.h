@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QRect>
+#include <cstdint>
 #include <vector>
 
 #include "platform/surface.h"
@@ -14,7 +15,10 @@ namespace corvala {
 
 class ScreenPresenter {
   public:
+    // A black image of that size; the same size keeps the image's memory.
     void resize(int width, int height);
+    // A black image in memory that outlives the presenter (Surface::use_memory).
+    void use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line);
 
     platform::Surface& image() { return image_; }
     const platform::Surface& image() const { return image_; }
@@ -36,6 +40,7 @@ class ScreenPresenter {
         bool operator==(const Interval&) const = default;
     };
     void merge_band(std::vector<Interval>& intervals) const;
+    void forget_changes();
 
     platform::Surface image_;
     std::vector<QRect> pending_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegion>
 #include <cmath>
 
 #include "platform/random_source.h"
@@ -126,22 +127,25 @@ TEST_F(DrawingStepsTest, PendingRedrawDrawsNothingAndInactiveSlotsAreSkipped) {
 }
 
 // A relaunch that swaps a large frame for a small one still clears the old
-// place at the old frame's size.
-TEST_F(DrawingStepsTest, RelaunchCoversTheOldFramesImage) {
+// place at the old frame's size, and copies nothing between the two places.
+TEST_F(DrawingStepsTest, RelaunchCoversBothPlacesAndNothingBetween) {
     t.sprite_count = 1;
     t.sprite_frame[1] = 9;  // 19 x 19
-    t.sprite_x[1] = 30;
-    t.sprite_y[1] = 40;
+    t.sprite_x[1] = 30.4;
+    t.sprite_y[1] = 40.5;
     blit_old_sprites(t, work, clean);
     t.sprite_frame[1] = 1;  // 1 x 1
     t.sprite_x[1] = 5;
     t.sprite_y[1] = -16;
-    PixelRect r;
-    blit_flicker_free(t, [&](PixelRect p) { r = p; });
-    EXPECT_LE(r.left, 5);
-    EXPECT_EQ(r.top, -16);
-    EXPECT_GE(r.left + r.width, 30 + 19);
-    EXPECT_GE(r.top + r.height, 40 + 19);
+    QRegion presented;
+    int presented_pixels = 0;
+    blit_flicker_free(t, [&](PixelRect p) {
+        presented += QRect(p.left, p.top, p.width, p.height);
+        presented_pixels += p.width * p.height;
+    });
+    EXPECT_TRUE(presented.contains(QRect(30, 40, 19, 19)));
+    EXPECT_TRUE(presented.contains(QRect(5, -16, 1, 1)));
+    EXPECT_EQ(presented_pixels, 19 * 19 + 1);
 }
 
 }  // namespace

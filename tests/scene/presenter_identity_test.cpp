@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/random_source.h"
+#include "saver/pictures/flake_frames.h"
 #include "saver/scene/flake_drawing.h"
 #include "saver/scene/scene_show.h"
 #include "saver/scene/transition_effects.h"
@@ -60,10 +61,28 @@ struct Reference {
             platform::bit_blt(clean, 0, 0, w, h, screen, 0, 0, RasterOp::SrcCopy);
         }
         blit_new_sprites(flakes.tables(), work, strip, redraw);
-        blit_flicker_free(flakes.tables(), [&](PixelRect r) {
-            platform::bit_blt(screen, r.left, r.top, r.width, r.height, work, r.left, r.top,
+        present_one_rectangle_per_flake();
+    }
+
+    // Each flake's one rectangle spanning its old and new place, widened to
+    // the old frame where a relaunch changed the frame, however tall.
+    void present_one_rectangle_per_flake() {
+        const FlakeTables& t = flakes.tables();
+        for (std::int32_t k = 1; k <= t.sprite_count; ++k) {
+            const std::int32_t s = t.draw_order[k];
+            if (t.sprite_active[s] == 0) continue;
+            const auto& f = pictures::frame_table[t.sprite_frame[s]];
+            const PixelRect d = dirty_rect(t.sprite_old_x[s], t.sprite_old_y[s], t.sprite_x[s],
+                                           t.sprite_y[s], f.width, f.height);
+            QRect r(d.left, d.top, d.width, d.height);
+            if (t.sprite_old_frame[s] != t.sprite_frame[s]) {
+                const auto& o = pictures::frame_table[t.sprite_old_frame[s]];
+                r |= QRect(pixel_of(t.sprite_old_x[s]), pixel_of(t.sprite_old_y[s]), o.width,
+                           o.height);
+            }
+            platform::bit_blt(screen, r.x(), r.y(), r.width(), r.height(), work, r.x(), r.y(),
                               RasterOp::SrcCopy);
-        });
+        }
     }
 };
 

@@ -72,8 +72,8 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
     view.setGeometry(0, 0, width, height);
     top.show();
     platform::wait_ms(300);
+    view.share_image(width, height);
     show.paint_first_scene(width, height);
-    view.share_image();
     show.init_sprites(25, random);
     show.flakes().wind() = {3, 4, 80};
 

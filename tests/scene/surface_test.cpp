@@ -65,9 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SurfaceTest, OverlappingCopyWithinOneSurface) {
-    Surface s = numbered_source();
-    bit_blt(s, 0, 1, 4, 3, s, 0, 0, RasterOp::SrcCopy);
-    for (int y = 1; y < 4; ++y) EXPECT_EQ(pixel(s, 2, y), QRgb(0x10 * (y - 1) + 3));
+    for (const int w : {4, 1}) {  // whole rows, and a single column
+        Surface s = numbered_source();
+        bit_blt(s, 0, 1, w, 3, s, 0, 0, RasterOp::SrcCopy);
+        for (int y = 1; y < 4; ++y) EXPECT_EQ(pixel(s, w - 1, y), QRgb(0x10 * (y - 1) + w)) << w;
+    }
 }
 
 }  // namespace
