@@ -103,6 +103,9 @@ void frm_tarnixproducts::create_controls() {
     Command6 = named(new QPushButton(QString::fromUtf8(kGo), this), "Command6");
     List1 = named(new QListWidget(this), "List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of the one font; measuring each name instead took
+    // seconds when the names were long.
+    List1->setUniformItemSizes(true);
     Text1 = named(new QPlainTextEdit(this), "Text1");
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);

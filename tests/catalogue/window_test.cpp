@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -129,27 +130,68 @@ TEST_F(CatalogueWindow, OpensWithTheFirstProductSelectedAndShown) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command2");
 }
 
-// Laid out whole, one description of 50 MB without a blank took minutes.
-TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
+// Data files of about 50 MB, each huge in another field.
+std::string huge_description_file() {
     std::string description(50u << 20, 'x');
     description.replace(0, 5, "Start");
-    const std::string products =
-        product_line("Huge", "\"" + description + "\"", kSamples[0].home, kSamples[0].download) +
-        lines_of({kSamples[1]});
-    write_data_files(folder_.path(), &kPid, &products);
+    return product_line("Huge", "\"" + description + "\"", kSamples[0].home,
+                        kSamples[0].download) +
+           lines_of({kSamples[1]});
+}
 
-    const auto start = std::chrono::steady_clock::now();
-    window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
-    window_->show();
-    ASSERT_TRUE(wait_until(
-        [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 60000));
-    // The goal is 2 s; the bound leaves room for a busy machine.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+std::string huge_names_file() {
+    std::string products;
+    for (int n = 0; n < 500; ++n) {
+        products += product_line(std::to_string(n) + std::string(100 << 10, 'n'), "d",
+                                 kSamples[0].home, kSamples[0].download);
+    }
+    return products;
+}
 
+std::string huge_address_file() {
+    return product_line("Far", "d", "https://a.example/" + std::string(50u << 20, 'a'),
+                        kSamples[0].download) +
+           lines_of({kSamples[1]});
+}
+
+// Laid out whole, one description of 50 MB without a blank took minutes, 500
+// names of 100 KB several seconds.
+TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
+    const struct {
+        const char* shape;
+        std::string (*products)();
+        int count;
+    } cases[] = {{"description", huge_description_file, 2},
+                 {"names", huge_names_file, 500},
+                 {"address", huge_address_file, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const std::string products = c.products();
+        write_data_files(folder_.path(), &kPid, &products);
+
+        const auto start = std::chrono::steady_clock::now();
+        window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
+        window_->show();
+        ASSERT_TRUE(wait_until(
+            [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); },
+            60000));
+        // The goal is 2 s; the bound leaves room for a busy machine.
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::seconds(10));
+        std::cout << c.shape << ": window shown after "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                  << " ms\n";
+        EXPECT_EQ(list()->count(), c.count);
+        window_.reset();
+    }
+}
+
+TEST_F(CatalogueWindow, AHugeDescriptionShowsItsBeginning) {
+    const std::string products = huge_description_file();
+    open(&kPid, &products);
     const QString shown = control<QPlainTextEdit>("Text1")->toPlainText();
     EXPECT_EQ(shown.size(), description_shown_limit);
     EXPECT_TRUE(shown.startsWith("Startxxx"));
-    EXPECT_EQ(list()->count(), 2);
 }
 
 TEST_F(CatalogueWindow, MouseAndKeyboardSelectionShowTheProduct) {
