@@ -1,10 +1,13 @@
 // What a frame of the show costs in the program, without the window system:
 // erase, motion, draw, the per-flake copies onto the visible surface and the
-// merging of its changes, at 1920 x 1080 for 160 and 500 flakes; and each
-// transition effect's own work with its pauses left out.
+// merging of its changes, at 1920 x 1080 for 160 and 500 flakes; each
+// transition effect's own work with its pauses left out; and a whole scene
+// change with effect 3 at 1920 x 1080 and 3840 x 2160.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <cstdint>
+#include <vector>
 
 #include "platform/random_source.h"
 #include "saver/scene/scene_show.h"
@@ -71,6 +74,34 @@ void BM_TransitionEffect(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransitionEffect)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// A whole scene change with effect 3, pauses left out: the stretch of the new
+// scene, the columns, the merging of each step's changes, the buffers
+// rebuilt. The visible image lies on ordinary memory pages, as the memory
+// shared with the X server does.
+void BM_SceneChangeEffect3(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    SceneShow show;
+    show.load_pictures();
+    std::vector<std::uint8_t> shared(static_cast<std::size_t>(w) * h * 4);
+    show.screen().use_memory(shared.data(), w, h, w * 4);
+    platform::SeededRandom random(5);
+    show.rotation().start_show(random);
+    show.rotation().scene_period = 0;
+    show.scroller().scroller_pause = 450;
+    show.paint_first_scene(w, h);
+    show.init_sprites(8, random);
+    const auto pause = [&](std::int32_t) { show.screen().take_changes(); };
+    for (auto _ : state) {
+        show.rotation().transition_effect = 2;
+        show.move_sprites(random, pause);
+    }
+}
+BENCHMARK(BM_SceneChangeEffect3)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvala

@@ -89,9 +89,10 @@ void SceneShow::handle_picture_rotation(platform::RandomSource& random,
     steps.pause = pause;
     steps.ending = ending;
     run_transition(rotation_.transition_effect, width_, height_, random, steps);
-    platform::bit_blt(background_work_, 0, 0, width_, height_, screen_.image(), 0, 0,
-                      RasterOp::SrcCopy);
-    platform::bit_blt(background_copy_, 0, 0, width_, height_, screen_.image(), 0, 0,
+    // Every effect has copied the whole new scene, so the screen and the clean
+    // scene are alike: the composition is taken from the clean scene, whose
+    // rows lie on fewer memory pages, and the clean scene needs no copy.
+    platform::bit_blt(background_work_, 0, 0, width_, height_, background_copy_, 0, 0,
                       RasterOp::SrcCopy);
 }
 

@@ -4,6 +4,9 @@
 // The screen here receives only the presenter's merged rectangles.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "platform/random_source.h"
 #include "saver/pictures/flake_frames.h"
 #include "saver/scene/flake_drawing.h"
@@ -35,6 +38,14 @@ QImage checkered_strip() {
     return strip;
 }
 
+// What a screen shows, as a number, to compare the screen after every step.
+std::size_t fingerprint(const Surface& screen) {
+    const QImage& image = screen.image();
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(image.constBits()),
+                         static_cast<std::size_t>(image.sizeInBytes())));
+}
+
 // The reference: its own buffers, the same motion from the same seed, and
 // every copy to the screen done as the drawing steps name it.
 struct Reference {
@@ -43,6 +54,7 @@ struct Reference {
     SceneRotation rotation;
     std::array<QImage, scene_picture_count> scenes;
     int w, h;
+    std::vector<std::size_t> after_steps;
 
     void frame(platform::RandomSource& random, std::int32_t scroller_countdown,
                std::int32_t redraw) {
@@ -55,7 +67,7 @@ struct Reference {
             steps.copy = [&](int x, int y, int cw, int ch) {
                 platform::bit_blt(screen, x, y, cw, ch, clean, x, y, RasterOp::SrcCopy);
             };
-            steps.pause = [](std::int32_t) {};
+            steps.pause = [&](std::int32_t) { after_steps.push_back(fingerprint(screen)); };
             run_transition(rotation.transition_effect, w, h, random, steps);
             platform::bit_blt(work, 0, 0, w, h, screen, 0, 0, RasterOp::SrcCopy);
             platform::bit_blt(clean, 0, 0, w, h, screen, 0, 0, RasterOp::SrcCopy);
@@ -110,7 +122,7 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     show.init_sprites(25, show_random);
     show.flakes().wind() = {2.5, 4, 80};  // flakes leave by the sides too
 
-    Reference ref{{}, {}, {}, show.flake_strip(), {}, {}, scenes, w, h};
+    Reference ref{{}, {}, {}, show.flake_strip(), {}, {}, scenes, w, h, {}};
     ref.rotation.scene_period = 40;
     ref.rotation.start_show(reference_random);
     ref.screen.resize(w, h);
@@ -124,16 +136,27 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     receive(server, show.screen());
     ASSERT_EQ(server.image(), ref.screen.image());
 
-    const auto no_pause = [](std::int32_t) {};
+    // At each pause the screen receives the step's changes, as the window
+    // sends them.
+    std::vector<std::size_t> after_steps;
+    const auto pause = [&](std::int32_t) {
+        receive(server, show.screen());
+        after_steps.push_back(fingerprint(server));
+    };
     int redraws_after_draw = 0;
+    std::size_t steps_seen = 0;
     for (int frame = 1; frame <= 300; ++frame) {
         // Redraw pending at the show start, and set during some frames' pump.
         const std::int32_t redraw = frame == 1 || frame % 97 == 0 ? 1 : 0;
         show.blit_old_sprites();
-        show.move_sprites(show_random, no_pause);
+        show.move_sprites(show_random, pause);
         show.blit_new_sprites(redraw);
         show.blit_flicker_free();
         ref.frame(reference_random, show.scroller().scroller_countdown, redraw);
+        ASSERT_EQ(after_steps, ref.after_steps) << "frame " << frame;
+        steps_seen += after_steps.size();
+        after_steps.clear();
+        ref.after_steps.clear();
         const bool late_redraw = frame % 61 == 0;
         if (redraw || late_redraw) {
             show.full_repaint();
@@ -150,6 +173,7 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     }
     EXPECT_GT(redraws_after_draw, 0);
     EXPECT_GE(show.rotation().transition_effect, 1);
+    EXPECT_GT(steps_seen, 0u);
 }
 
 // An odd screen, and one large enough for many flakes per band.
