@@ -18,16 +18,23 @@ std::int32_t get_ticks() {
 void pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 bool wait_until(std::int32_t deadline_ticks, const std::function<bool()>& answer_due) {
-    pump_events();
+    const auto due = [&] { return answer_due && answer_due(); };
+    std::int32_t left = ticks_between(deadline_ticks, get_ticks());
+    if (left <= 0 || due()) {
+        pump_events();
+        return !due();
+    }
+    // No separate pump first: the waiting pass handles pending events before
+    // it sleeps, and a transition step's pause is too short to pay for both.
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (;;) {
-        if (answer_due && answer_due()) return false;
-        const std::int32_t left = ticks_between(deadline_ticks, get_ticks());
-        if (left <= 0) return true;
         wake.start(left);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (due()) return false;
+        left = ticks_between(deadline_ticks, get_ticks());
+        if (left <= 0) return true;
     }
 }
 
