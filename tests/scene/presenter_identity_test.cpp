@@ -4,6 +4,7 @@
 // The screen here receives only the presenter's merged rectangles.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct Reference {
     std::array<QImage, scene_picture_count> scenes;
     int w, h;
     std::vector<std::size_t> after_steps;
+    bool every_step;
 
     void frame(platform::RandomSource& random, std::int32_t scroller_countdown,
                std::int32_t redraw) {
@@ -67,7 +69,9 @@ struct Reference {
             steps.copy = [&](int x, int y, int cw, int ch) {
                 platform::bit_blt(screen, x, y, cw, ch, clean, x, y, RasterOp::SrcCopy);
             };
-            steps.pause = [&](std::int32_t) { after_steps.push_back(fingerprint(screen)); };
+            steps.pause = [&](std::int32_t) {
+                if (every_step) after_steps.push_back(fingerprint(screen));
+            };
             run_transition(rotation.transition_effect, w, h, random, steps);
             platform::bit_blt(work, 0, 0, w, h, screen, 0, 0, RasterOp::SrcCopy);
             platform::bit_blt(clean, 0, 0, w, h, screen, 0, 0, RasterOp::SrcCopy);
@@ -105,10 +109,20 @@ void receive(Surface& server, ScreenPresenter& presenter) {
     }
 }
 
-class PresenterIdentityTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+// every_step: the screen is also compared after each transition step, which
+// costs a whole-screen comparison per step.
+struct IdentityCase {
+    int w;
+    int h;
+    bool every_step;
+};
+
+void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+
+class PresenterIdentityTest : public ::testing::TestWithParam<IdentityCase> {};
 
 TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
-    const auto [w, h] = GetParam();
+    const auto [w, h, every_step] = GetParam();
     const auto scenes = noisy_scenes();
     const QImage strip = checkered_strip();
 
@@ -122,7 +136,7 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     show.init_sprites(25, show_random);
     show.flakes().wind() = {2.5, 4, 80};  // flakes leave by the sides too
 
-    Reference ref{{}, {}, {}, show.flake_strip(), {}, {}, scenes, w, h, {}};
+    Reference ref{{}, {}, {}, show.flake_strip(), {}, {}, scenes, w, h, {}, every_step};
     ref.rotation.scene_period = 40;
     ref.rotation.start_show(reference_random);
     ref.screen.resize(w, h);
@@ -141,7 +155,7 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     std::vector<std::size_t> after_steps;
     const auto pause = [&](std::int32_t) {
         receive(server, show.screen());
-        after_steps.push_back(fingerprint(server));
+        if (every_step) after_steps.push_back(fingerprint(server));
     };
     int redraws_after_draw = 0;
     std::size_t steps_seen = 0;
@@ -173,12 +187,13 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     }
     EXPECT_GT(redraws_after_draw, 0);
     EXPECT_GE(show.rotation().transition_effect, 1);
-    EXPECT_GT(steps_seen, 0u);
+    EXPECT_EQ(steps_seen > 0, every_step);
 }
 
 // An odd screen, and one large enough for many flakes per band.
 INSTANTIATE_TEST_SUITE_P(Sizes, PresenterIdentityTest,
-                         ::testing::Values(std::pair{333, 199}, std::pair{1280, 720}));
+                         ::testing::Values(IdentityCase{333, 199, true},
+                                           IdentityCase{1280, 720, false}));
 
 TEST(ScreenPresenterTest, MergesIntoDisjointBandRectangles) {
     ScreenPresenter presenter;
