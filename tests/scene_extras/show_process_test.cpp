@@ -31,14 +31,6 @@ namespace {
 
 const std::string kPrompt = "Screen Saver Password";
 
-// A show has set itself up once it has switched the server's screen-saver
-// timer off.
-bool server_timer_off() {
-    int timeout = -1, interval = 0, blanking = 0, exposures = 0;
-    XGetScreenSaver(platform::x11_display(), &timeout, &interval, &blanking, &exposures);
-    return timeout == 0;
-}
-
 void xdotool(const std::string& arguments) { test::command_output("xdotool " + arguments); }
 
 // Clicks a point of the prompt's client area, in pixels.
@@ -72,7 +64,7 @@ class ShowProcess : public testing::Test {
         auto show = std::make_unique<test::RunningProgram>(test::saver_program(),
                                                            std::vector<std::string>{"/S"});
         EXPECT_TRUE(test::wait_for_window(std::string(scene_title), 10000));
-        EXPECT_TRUE(test::poll_until(server_timer_off, 10000));
+        EXPECT_TRUE(test::poll_until(test::server_saver_timer_off, 10000));
         return show;
     }
     // A show with the option on and "PASS1" set, its prompt opened by a key.
