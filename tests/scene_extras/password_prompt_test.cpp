@@ -170,6 +170,7 @@ TEST_F(PasswordPrompt, EscapeDoesNothing) {
 
 TEST_F(PasswordPrompt, ClosedWhileTheMessageIsUpTheOkHandlerStops) {
     platform::set_message_box_handler([&](const platform::MessageRequest&) {
+        // The time limit, due at once, closes the prompt while its message is up.
         prompt_->time_limit().start(0);
         platform::wait_ms(50);
         EXPECT_FALSE(prompt_.isNull()) << "not deleted while its handler waits";
