@@ -6,6 +6,13 @@
 set -u
 : "${XVFB_SCREEN:=1920x1080x24}"
 
+# Listing a program's tests opens no window, so it runs without a server.
+for argument in "$@"; do
+  if [ "$argument" = --gtest_list_tests ]; then
+    exec "$@"
+  fi
+done
+
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 Xvfb -displayfd 4 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset 4>"$fifo" 2>/dev/null &

@@ -59,7 +59,7 @@ void frm_Preview::form_unload() {
     if (!loaded_) return;
     loaded_ = false;
     Timer1.stop();
-    unhook_preview_window(platform::native_window_id(Picture1));
+    unhook_preview_window();
     emit unloaded();
 }
 

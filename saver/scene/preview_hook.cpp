@@ -14,21 +14,12 @@ std::unique_ptr<platform::CloseRequestFilter>& hook() {
     return filter;
 }
 
-std::uint32_t g_hooked_window = 0;
-
 }  // namespace
 
 void hook_preview_window(std::uint32_t window, std::function<void()> take_back) {
     hook() = std::make_unique<platform::CloseRequestFilter>(window, std::move(take_back));
-    g_hooked_window = window;
 }
 
-void unhook_preview_window(std::uint32_t) {
-    if (g_hooked_window == 0) return;
-    hook().reset();
-    g_hooked_window = 0;
-}
-
-std::uint32_t hooked_preview_window() { return g_hooked_window; }
+void unhook_preview_window() { hook().reset(); }
 
 }  // namespace corvala

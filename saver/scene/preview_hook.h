@@ -13,10 +13,7 @@ namespace corvala {
 // nothing else.
 void hook_preview_window(std::uint32_t window, std::function<void()> take_back);
 
-// Removes the hook of that window; does nothing while no window is hooked.
-void unhook_preview_window(std::uint32_t window);
-
-// The hooked window, 0 while none is hooked.
-std::uint32_t hooked_preview_window();
+// Removes the hook; does nothing while no window is hooked.
+void unhook_preview_window();
 
 }  // namespace corvala

@@ -60,11 +60,8 @@ TEST(ShowAudio, OneShortWavPlaysRepeatedlyAndStopsWithTheShow) {
     test::RunningProgram saver(test::saver_program(), {"/S"});
     ASSERT_TRUE(test::wait_for_window("screen saver running", 10000));
     // Ticks come once a second, so three plays need at least three seconds.
-    const std::int32_t deadline = platform::get_ticks() + 15000;
-    while (bursts_in(output) < 3 && platform::ticks_between(deadline, platform::get_ticks()) > 0) {
-        platform::wait_ms(250);
-    }
-    EXPECT_GE(bursts_in(output), 3) << "the file plays again and again";
+    EXPECT_TRUE(test::poll_until([&] { return bursts_in(output) >= 3; }, 15000))
+        << "the file plays again and again";
 
     ASSERT_TRUE(test::press_key_until("a", [&] { return !saver.running(); }));
     const std::size_t at_end = test::file_size(output);

@@ -68,7 +68,7 @@ class AudioEditor : public testing::Test {
         editor_ = new FrmAudio(nullptr);
         editor_->show();
         editor_->activateWindow();
-        platform::wait_ms(200);
+        ASSERT_TRUE(test::pump_until([&] { return editor_->isActiveWindow(); }, 10000));
     }
 
     template <typename T>
@@ -278,9 +278,7 @@ TEST_F(AudioEditor, EnterOpensTheFolder) {
     ASSERT_EQ(Dir1().path(), root_);
     test::command_output("xdotool windowfocus --sync " + std::to_string(editor_->winId()) +
                          " key Return");
-    for (int waited = 0; waited < 5000 && Dir1().path() != music_; waited += 20)
-        platform::wait_ms(20);
-    EXPECT_EQ(Dir1().path(), music_);
+    EXPECT_TRUE(test::pump_until([&] { return Dir1().path() == music_; }, 5000));
     EXPECT_EQ(File1().path(), music_);
     EXPECT_TRUE(editor_->isVisible());
 }
@@ -303,8 +301,8 @@ TEST_F(AudioEditor, DriveThatCannotBeOpenedReturnsToTheBrowseFolder) {
                      [&](const QString& text) { chosen << text; });
     click(drives);
     test::command_output("xdotool key End Return");
-    platform::wait_ms(200);
-    EXPECT_TRUE(chosen.contains("/no-medium/")) << "the unreadable drive was chosen";
+    EXPECT_TRUE(test::pump_until([&] { return chosen.contains("/no-medium/"); }, 5000))
+        << "the unreadable drive was chosen";
     EXPECT_EQ(drives.currentText(), home_drive);
     EXPECT_EQ(Dir1().path(), music_);
     EXPECT_EQ(File1().path(), music_);
@@ -326,9 +324,12 @@ TEST_F(AudioEditor, PreviewPlaysOneAtATimeAndStopsWhenTheWindowCloses) {
 
     std::size_t mark = test::file_size(audio_output_file());
     double_click_row(File1(), row_of(File1(), "long.wav"));
-    platform::wait_ms(600);
-    EXPECT_GT(test::peak_since(audio_output_file(), mark), 1000) << "the first preview sounds";
+    EXPECT_TRUE(
+        test::pump_until([&] { return test::peak_since(audio_output_file(), mark) > 1000; }, 5000))
+        << "the first preview sounds";
 
+    // Each silence below is heard for 600 ms, once the window had 400 ms to
+    // react: a preview that went on sounding, or stopped later, fails.
     double_click_row(File1(), row_of(File1(), "quiet.wav"));
     platform::wait_ms(400);
     mark = test::file_size(audio_output_file());

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "platform/clock.h"
 #include "platform/file_boxes.h"
 #include "platform/file_io.h"
 #include "platform/settings_store.h"
@@ -24,7 +23,6 @@ void click(QWidget& widget) {
     const QPoint at = widget.mapToGlobal(widget.rect().center());
     test::command_output("xdotool mousemove " + std::to_string(at.x()) + " " +
                          std::to_string(at.y()) + " click 1");
-    platform::wait_ms(200);
 }
 
 std::vector<std::string> listed(FrmAudio& editor) {
@@ -53,11 +51,12 @@ TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
         FrmAudio editor(nullptr);
         editor.show();
         editor.activateWindow();
-        platform::wait_ms(200);
+        ASSERT_TRUE(test::pump_until([&] { return editor.isActiveWindow(); }, 10000));
         click(*editor.findChild<QPushButton*>("Command2"));  // Add All
+        EXPECT_TRUE(test::pump_until([&] { return !listed(editor).empty(); }, 5000));
         ASSERT_EQ(listed(editor), std::vector<std::string>{tune});
         click(*editor.findChild<QPushButton*>("Command3"));  // Save And Exit
-        EXPECT_FALSE(editor.isVisible());
+        EXPECT_TRUE(test::pump_until([&] { return !editor.isVisible(); }, 5000));
     }
     EXPECT_EQ(platform::read_whole_file(audio_file_path()), tune + "\r\n");
     {
@@ -70,12 +69,8 @@ TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
     ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     test::RunningProgram show(test::saver_program(), {"/S"});
     ASSERT_TRUE(test::wait_for_window("screen saver running", 10000));
-    const std::int32_t deadline = platform::get_ticks() + 15000;
-    while (test::peak_since(output, 0) < 1000 &&
-           platform::ticks_between(deadline, platform::get_ticks()) > 0) {
-        platform::wait_ms(100);
-    }
-    EXPECT_GE(test::peak_since(output, 0), 1000) << "the show plays the tune";
+    EXPECT_TRUE(test::poll_until([&] { return test::peak_since(output, 0) >= 1000; }, 15000))
+        << "the show plays the tune";
 }
 
 }  // namespace

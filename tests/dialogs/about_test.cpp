@@ -138,7 +138,7 @@ TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
     command_output("xdotool key Return");
     ::unsetenv("BROWSER");
     ::setenv("PATH", home_.root().c_str(), 1);
-    pump_for(300);
+    pump_until([&] { return !messages.empty(); }, 5000);
     ::setenv("PATH", path.c_str(), 1);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Error!");

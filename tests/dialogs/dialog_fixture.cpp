@@ -2,6 +2,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,9 +32,9 @@ void pump_for(int ms) { platform::wait_ms(ms); }
 
 void show_with_keyboard(QWidget& window) {
     window.show();
-    pump_for(100);
+    EXPECT_TRUE(pump_until([&] { return window.windowHandle()->isExposed(); }, 10000));
     command_output("xdotool windowfocus --sync " + std::to_string(window.winId()));
-    pump_for(200);
+    EXPECT_TRUE(pump_until([&] { return window.isActiveWindow(); }, 10000));
 }
 
 void xdotool(const std::string& arguments) {
@@ -47,11 +48,7 @@ void write_marker_program(const std::string& path, const std::string& marker) {
 }
 
 bool file_appears(const std::string& path, int timeout_ms) {
-    for (int waited = 0; waited < timeout_ms; waited += 50) {
-        if (std::filesystem::exists(path)) return true;
-        pump_for(50);
-    }
-    return std::filesystem::exists(path);
+    return pump_until([&] { return std::filesystem::exists(path); }, timeout_ms);
 }
 
 std::vector<unsigned long> windows_titled(const std::string& title) {
@@ -65,8 +62,8 @@ unsigned long focus_window(const std::string& title) {
     EXPECT_TRUE(wait_for_window(title, 10000)) << title;
     const auto ids = windows_titled(title);
     if (ids.empty()) return 0;
+    // The program handles the focus change before any key sent after it.
     command_output("xdotool windowfocus --sync " + std::to_string(ids.front()));
-    pump_for(300);
     return ids.front();
 }
 

@@ -47,8 +47,13 @@ TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     command_output("xdotool key alt+o");
     const unsigned long options = focus_window("Screen Saver Options");
     command_output("xdotool key Right Tab Tab Left");  // scene time 8, caption pause 8
-    pump_for(300);
+    // The caption editor opens only after those keys were handled; nothing is
+    // saved before the close.
+    command_output("xdotool key alt+c");
+    const unsigned long editor = focus_window("Edit Screen Saver Captions");
     EXPECT_EQ(stored("cycle_speed_value"), "<missing>");
+    test::send_close_request(editor);
+    ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", kTimeout));
     test::send_close_request(options);
     ASSERT_TRUE(wait_for_no_window("Screen Saver Options", kTimeout));
     EXPECT_EQ(stored("cycle_speed_value"), "8");
@@ -78,7 +83,7 @@ TEST_F(DialogsProgram, PreviewRunsTheShowAndComesBack) {
     focus_window(kConfiguration);
     command_output("xdotool key alt+p");
     ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
-    pump_for(1000);
+    ASSERT_TRUE(poll_until(server_saver_timer_off, kTimeout));
     ASSERT_TRUE(
         press_key_until("x", [] { return !platform::top_level_window_titled(scene_title); }));
     EXPECT_TRUE(program.running());
@@ -86,7 +91,7 @@ TEST_F(DialogsProgram, PreviewRunsTheShowAndComesBack) {
     focus_window(kConfiguration);
     command_output("xdotool key alt+p");
     ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
-    pump_for(1000);
+    ASSERT_TRUE(poll_until(server_saver_timer_off, kTimeout));
     EXPECT_TRUE(
         press_key_until("x", [] { return !platform::top_level_window_titled(scene_title); }));
 }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/clock.h"
 #include "saver/dialogs/frm_about.h"
 #include "saver/dialogs/frm_audio.h"
 #include "saver/dialogs/frm_captions.h"
@@ -37,11 +36,12 @@ std::string hex(unsigned long long value) {
 // The properties once the manager has taken the window on.
 std::string managed_properties(const QWidget& window) {
     std::string properties;
-    for (int waited = 0; waited < 5000; waited += 50) {
-        properties = properties_of(window);
-        if (properties.find("_NET_WM_ACTION_CLOSE") != std::string::npos) break;
-        platform::wait_ms(50);
-    }
+    pump_until(
+        [&] {
+            properties = properties_of(window);
+            return properties.find("_NET_WM_ACTION_CLOSE") != std::string::npos;
+        },
+        5000);
     return properties;
 }
 
@@ -76,10 +76,8 @@ class UnderWindowManager : public DialogTest, public testing::WithParamInterface
   protected:
     UnderWindowManager() : openbox_("/usr/bin/openbox", {"--sm-disable"}) {
         const std::string root = "xprop -root _NET_SUPPORTING_WM_CHECK";
-        for (int waited = 0; waited < 10000; waited += 50) {
-            if (command_output(root).find("window id") != std::string::npos) break;
-            platform::wait_ms(50);
-        }
+        EXPECT_TRUE(poll_until(
+            [&] { return command_output(root).find("window id") != std::string::npos; }, 10000));
     }
 
     RunningProgram openbox_;

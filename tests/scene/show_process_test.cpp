@@ -241,7 +241,9 @@ TEST_F(ShowProcess, ACaptionWiderThanTheScreenShowsItsBeginning) {
 TEST_F(ShowProcess, OnlyACharacterKeyEndsTheShow) {
     start();
     test::command_output("xdotool key shift; xdotool key Left; xdotool click 1");
-    platform::wait_ms(700);
+    // Guards against these ending the show: a show answers within the limit,
+    // so one still running after it did not react, early or late.
+    platform::wait_ms(answer_limit_ms);
     EXPECT_TRUE(saver->running());
     EXPECT_TRUE(test::press_key_until("a", [&] { return !saver->running(); }));
     expect_ended_and_restored();
@@ -250,7 +252,8 @@ TEST_F(ShowProcess, OnlyACharacterKeyEndsTheShow) {
 TEST_F(ShowProcess, TwentyThreeMouseMovesInOneWindowEndTheShowTwentyTwoDoNot) {
     start();
     move_mouse(22, 0);
-    platform::wait_ms(300);
+    // Guards against 22 moves ending the show, as above.
+    platform::wait_ms(answer_limit_ms);
     EXPECT_TRUE(saver->running());
     move_mouse(1, 100);
     // The count returns to 0 every 80 frames (2.8 s); where that moment fell
@@ -309,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShowProcess, DeleteAndAltOrSuperKeysLeaveItRunningOtherCharacterKeysEndIt) {
     start();
     test::command_output("xdotool key Delete alt+a super+a alt+Return super+space");
-    platform::wait_ms(700);
+    // Guards against these keys ending the show, as above.
+    platform::wait_ms(answer_limit_ms);
     EXPECT_TRUE(saver->running());
     saver->signal(SIGTERM);
     ASSERT_TRUE(saver->wait_for_exit(5000));

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
+#include <QWindow>
 
-#include "platform/clock.h"
 #include "platform/x11_display.h"
 #include "tests/support/program_runner.h"
 
@@ -57,9 +57,10 @@ class ForeignWindow {
     Window window_;
 };
 
-void type_keys() {
-    test::command_output("xdotool key a b c");
-    wait_ms(150);
+void type_keys() { test::command_output("xdotool key a b c"); }
+
+bool exposed(const QWidget& window) {
+    return test::pump_until([&] { return window.windowHandle()->isExposed(); }, 5000);
 }
 
 TEST(InputGrab, OnlyOurWindowsGetInputWhileHeld) {
@@ -67,16 +68,15 @@ TEST(InputGrab, OnlyOurWindowsGetInputWhileHeld) {
     show.setGeometry(0, 0, 1000, 1000);
     show.setMouseTracking(true);
     show.show();
-    wait_ms(100);
+    ASSERT_TRUE(exposed(show));
     ForeignWindow other;
     other.focus();
 
     grab_input(show);
-    wait_ms(50);
-    EXPECT_TRUE(input_grabbed());
+    EXPECT_TRUE(test::pump_until([] { return input_grabbed(); }, 5000));
     type_keys();
     test::command_output("xdotool mousemove 1600 100 mousemove 300 300 mousemove 310 320");
-    wait_ms(150);
+    EXPECT_TRUE(test::pump_until([&] { return show.keys == 3 && show.moves > 0; }, 5000));
     EXPECT_EQ(other.pending(KeyPress), 0);
     EXPECT_EQ(other.pending(MotionNotify), 0);
     EXPECT_EQ(show.keys, 3);
@@ -85,21 +85,22 @@ TEST(InputGrab, OnlyOurWindowsGetInputWhileHeld) {
     QLineEdit prompt;
     prompt.setGeometry(400, 400, 200, 30);
     prompt.show();
-    wait_ms(100);
+    ASSERT_TRUE(exposed(prompt));
     lend_keyboard(prompt);
     type_keys();
-    EXPECT_EQ(prompt.text(), "abc");
+    EXPECT_TRUE(test::pump_until([&] { return prompt.text() == "abc"; }, 5000));
     EXPECT_EQ(show.keys, 3);
     prompt.hide();
     return_keyboard();
-    wait_ms(50);
-    EXPECT_TRUE(input_grabbed());
+    EXPECT_TRUE(test::pump_until([] { return input_grabbed(); }, 5000));
 
     release_input();
     EXPECT_FALSE(input_grabbed());
     other.focus();
     type_keys();
-    EXPECT_EQ(other.pending(KeyPress), 3);
+    int keys = 0;
+    test::poll_until([&] { return (keys += other.pending(KeyPress)) >= 3; }, 5000);
+    EXPECT_EQ(keys, 3);
 }
 
 }  // namespace

@@ -26,12 +26,16 @@ class PasswordPrompt : public testing::Test {
         prompt_ = new frm_checkpassword;
         prompt_->show();
         prompt_->activateWindow();
-        platform::wait_ms(150);
+        ASSERT_TRUE(test::pump_until([&] { return prompt_->isActiveWindow(); }, 5000));
     }
     void TearDown() override {
         if (prompt_) prompt_->unload();
-        platform::wait_ms(20);
+        delete prompt_;
         platform::set_message_box_handler({});
+    }
+    // The window deletes itself later, when the events are handled.
+    bool prompt_gone() {
+        return test::pump_until([&] { return prompt_.isNull(); }, 2000);
     }
 
     void type(const std::string& keys) {
@@ -96,8 +100,7 @@ TEST_F(PasswordPrompt, RightPasswordInAnyCaseEndsTheShow) {
         EXPECT_EQ(shared().activity_count, 0);
         EXPECT_EQ(shared().redraw_pending, 1);
         EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "the cursor is hidden again";
-        platform::wait_ms(20);
-        EXPECT_TRUE(prompt_.isNull()) << "the window is gone";
+        EXPECT_TRUE(prompt_gone());
     }
 }
 
@@ -167,6 +170,7 @@ TEST_F(PasswordPrompt, EscapeDoesNothing) {
 
 TEST_F(PasswordPrompt, ClosedWhileTheMessageIsUpTheOkHandlerStops) {
     platform::set_message_box_handler([&](const platform::MessageRequest&) {
+        // The time limit, due at once, closes the prompt while its message is up.
         prompt_->time_limit().start(0);
         platform::wait_ms(50);
         EXPECT_FALSE(prompt_.isNull()) << "not deleted while its handler waits";
@@ -175,8 +179,7 @@ TEST_F(PasswordPrompt, ClosedWhileTheMessageIsUpTheOkHandlerStops) {
     type("wrong");
     press("Return");
     expect_closed_with_show_going_on();
-    platform::wait_ms(20);
-    EXPECT_TRUE(prompt_.isNull());
+    EXPECT_TRUE(prompt_gone());
 }
 
 }  // namespace

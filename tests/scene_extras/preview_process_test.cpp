@@ -83,11 +83,11 @@ class PreviewProcess : public testing::Test {
 TEST_F(PreviewProcess, ShowsThePictureTopLeftAndEndsWhenTheHostIsDestroyed) {
     test::RunningProgram preview(test::saver_program(), {"/P", host_id()});
     ASSERT_NE(mapped_child(), 0u);
-    platform::wait_ms(300);
-    const QImage shown = host_picture();
     const QImage picture = QImage(pictures::preview_path).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(150, 112));
-    EXPECT_EQ(shown.copy(0, 0, 150, 112), picture);
+    EXPECT_TRUE(
+        test::poll_until([&] { return host_picture().copy(0, 0, 150, 112) == picture; }, 5000));
+    const QImage shown = host_picture();
     EXPECT_EQ(shown.pixel(kHostWidth - 1, kHostHeight - 1), 0xff000000u);
     EXPECT_TRUE(preview.running());
 

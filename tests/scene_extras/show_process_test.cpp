@@ -31,10 +31,7 @@ namespace {
 
 const std::string kPrompt = "Screen Saver Password";
 
-void xdotool(const std::string& arguments) {
-    test::command_output("xdotool " + arguments);
-    platform::wait_ms(150);
-}
+void xdotool(const std::string& arguments) { test::command_output("xdotool " + arguments); }
 
 // Clicks a point of the prompt's client area, in pixels.
 void click_in_prompt(int x, int y) {
@@ -67,7 +64,7 @@ class ShowProcess : public testing::Test {
         auto show = std::make_unique<test::RunningProgram>(test::saver_program(),
                                                            std::vector<std::string>{"/S"});
         EXPECT_TRUE(test::wait_for_window(std::string(scene_title), 10000));
-        platform::wait_ms(1000);
+        EXPECT_TRUE(test::poll_until(test::server_saver_timer_off, 10000));
         return show;
     }
     // A show with the option on and "PASS1" set, its prompt opened by a key.
@@ -92,8 +89,8 @@ TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
     ASSERT_TRUE(
         test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
     const QImage before = test::root_screenshot();
-    platform::wait_ms(300);
-    EXPECT_NE(test::root_screenshot(), before) << "the flakes keep falling behind the prompt";
+    EXPECT_TRUE(test::poll_until([&] { return test::root_screenshot() != before; }, 5000))
+        << "the flakes keep falling behind the prompt";
 
     xdotool("type --delay 20 wrong");
     xdotool("key Return");
@@ -139,14 +136,19 @@ TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
     ASSERT_TRUE(opened);
     click_in_prompt(216, 53);  // Cancel
     EXPECT_TRUE(test::wait_for_no_window(kPrompt, 5000));
+    // Guards against Cancel ending the show; one that ended later cannot open
+    // the prompt again below.
     platform::wait_ms(500);
     EXPECT_TRUE(show->running());
 
     ASSERT_TRUE(
         test::press_key_until("b", [] { return platform::top_level_window_titled(kPrompt); }));
     EXPECT_TRUE(test::wait_for_no_window(kPrompt, 25000)) << "closed by the 20-second limit";
+    // Guards against the time limit ending the show, as above.
     platform::wait_ms(500);
     EXPECT_TRUE(show->running());
+    EXPECT_TRUE(
+        test::press_key_until("c", [] { return platform::top_level_window_titled(kPrompt); }));
 }
 
 TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {
@@ -160,8 +162,8 @@ TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {
     ASSERT_FALSE(file.isNull());
     EXPECT_EQ(file.size(), QSize(1920, 1080));
     EXPECT_EQ(file.depth() == 24 || file.format() == QImage::Format_RGB32, true);
-    platform::wait_ms(200);
-    EXPECT_EQ(test::root_screenshot(), file.convertToFormat(QImage::Format_RGB32))
+    const QImage expected = file.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(test::poll_until([&] { return test::root_screenshot() == expected; }, 5000))
         << "the root window shows the bitmap";
 }
 

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/settings_store.h"
+#include "platform/window_lookup.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 
@@ -68,7 +69,8 @@ TEST_P(SecondStart, EndsAtOnceAndLeavesTheFirstAlone) {
     QWidget first;
     first.setWindowTitle(QString::fromUtf8(GetParam().title));
     first.show();
-    platform::wait_ms(100);
+    ASSERT_TRUE(test::pump_until(
+        [&] { return platform::top_level_window_titled(GetParam().title); }, 5000));
     test::RunningProgram saver(test::saver_program(), {GetParam().mode});
     ASSERT_TRUE(saver.wait_for_exit(10000));
     EXPECT_EQ(saver.exit_status(), 0);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 
@@ -80,12 +79,7 @@ TEST_P(XServerLoss, EndsTheProgramWithStatusOneAndNoCrash) {
     const std::string search = "DISPLAY=" + server.display() +
                                " xdotool search --onlyvisible --pid " +
                                std::to_string(program.pid()) + " 2>/dev/null";
-    bool shown = false;
-    for (int i = 0; i < 100 && !shown; ++i) {
-        shown = !test::command_output(search).empty();
-        if (!shown) platform::wait_ms(100);
-    }
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(test::poll_until([&] { return !test::command_output(search).empty(); }, 10000));
     server.kill();
     ASSERT_TRUE(program.wait_for_exit(10000));
     EXPECT_EQ(program.exit_status(), 1) << "128 and more: ended by a signal";

@@ -1,6 +1,7 @@
-// Main of the in-process window tests: a QApplication on the test's X server,
-// and a message-box handler that fails the test on any box nobody expected
-// (a test that expects one installs its own handler).
+// Main of the in-process window tests: a QApplication on the test's X server
+// (none while the tests are only listed), and a message-box handler that
+// fails the test on any box nobody expected (a test that expects one installs
+// its own handler).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,8 +22,10 @@ class UnexpectedPopups : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedPopups);
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/window_lookup.h"
 
 namespace corvala::test {
@@ -26,6 +27,15 @@ bool poll_until(const std::function<bool()>& condition, int timeout_ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return condition();
+}
+
+bool pump_until(const std::function<bool()>& condition, int timeout_ms) {
+    return poll_until(
+        [&] {
+            platform::pump_events();
+            return condition();
+        },
+        timeout_ms);
 }
 
 std::string saver_program() { return CORVALA_SAVER_PROGRAM; }

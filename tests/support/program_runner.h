@@ -37,6 +37,8 @@ class RunningProgram {
 
 // Asks the condition every 20 ms until it holds (true) or the time is up (false).
 bool poll_until(const std::function<bool()>& condition, int timeout_ms);
+// The same, handling this process's events before each question.
+bool pump_until(const std::function<bool()>& condition, int timeout_ms);
 
 // Polls the X server until a top-level window has the title (true) or the
 // time is up (false).

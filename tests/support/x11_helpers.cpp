@@ -12,6 +12,12 @@
 
 namespace corvala::test {
 
+bool server_saver_timer_off() {
+    int timeout = -1, interval = 0, blanking = 0, exposures = 0;
+    XGetScreenSaver(platform::x11_display(), &timeout, &interval, &blanking, &exposures);
+    return timeout == 0;
+}
+
 QImage root_screenshot() {
     Display* d = platform::x11_display();
     const int screen = DefaultScreen(d);

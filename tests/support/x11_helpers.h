@@ -9,6 +9,10 @@ namespace corvala::test {
 // The whole screen as the X server shows it, at any depth.
 QImage root_screenshot();
 
+// True once a show has switched the server's own screen-saver timer off, as
+// it does when it has set itself up.
+bool server_saver_timer_off();
+
 // Sends WM_DELETE_WINDOW to the window, as a window manager's close box does.
 void send_close_request(unsigned long window);
 

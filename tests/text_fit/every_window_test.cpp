@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "catalogue/frm_tarnixproducts.h"
-#include "platform/clock.h"
 #include "platform/file_boxes.h"
 #include "platform/message_box.h"
 #include "saver/dialogs/frm_about.h"
@@ -30,6 +29,7 @@
 #include "saver/startup/settings.h"
 #include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/program_runner.h"
 #include "tests/text_fit/text_fit.h"
 
 namespace corvala::test {
@@ -40,11 +40,8 @@ using testing::IsEmpty;
 
 void show_exposed(QWidget& window) {
     window.show();
-    for (int waited = 0; waited < 5000; waited += 20) {
-        if (window.windowHandle() && window.windowHandle()->isExposed()) break;
-        platform::wait_ms(20);
-    }
-    platform::pump_events();
+    test::pump_until([&] { return window.windowHandle() && window.windowHandle()->isExposed(); },
+                     5000);
 }
 
 void expect_whole_captions(QWidget& window) {

@@ -1,0 +1,103 @@
+// Users' stored data in fixed vectors: a change of a build constant or of a
+// file format that would make existing settings, passwords or lists
+// unreadable fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "platform/registry.h"
+#include "saver/startup/list_files.h"
+#include "saver/startup/password_scrambler.h"
+#include "saver/startup/settings.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala {
+namespace {
+
+const std::string kPassword = "Snow 2024! Caf\xc3\xa9 \xe2\x82\xac";
+const std::string kScrambled = "rhezwgenylygistmumymtjqdwnrbpstjds";
+
+const std::string kHive =
+    "Windows Registry Editor Version 5.00\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
+    "\"install_path\"=\"/opt/corvala\"\r\n"
+    "\"run_once\"=\"1\"\r\n"
+    "\"frame_rate\"=\"50\"\r\n"
+    "\"save_as_wallpaper\"=\"1\"\r\n"
+    "\"scroller_active\"=\"0\"\r\n"
+    "\"scroller_delay\"=\"-3\"\r\n"
+    "\"audio_seconds\"=\"30\"\r\n"
+    "\"show_time\"=\"0\"\r\n"
+    "\"cycle_speed_value\"=\"4\"\r\n"
+    "\"object_frequency\"=\"12\"\r\n"
+    "\"audio_on\"=\"0\"\r\n"
+    "\"misc\"=\"" +
+    kScrambled + "\"\r\n";
+
+const std::string kCaptionFile =
+    "Welcome\r\n"
+    "Caf\xc3\xa9 \xe2\x82\xac\r\n"
+    "\"\"\"quoted\"\", comma\"\r\n"
+    "\"  lead\"\r\n";
+
+class StoredFormats : public testing::Test {
+  protected:
+    void SetUp() override {
+        reset_shared_state();
+        shared().windows_dir = home_.data_dir() + "/";
+        std::filesystem::create_directories(home_.data_dir());
+    }
+    test::TempHome home_;
+};
+
+TEST(StoredPassword, KnownPasswordHasItsStoredText) {
+    EXPECT_EQ(scrambled_form(kPassword), kScrambled);
+    EXPECT_EQ(unscrambled_form(kScrambled), kPassword);
+}
+
+TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
+    const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    platform::write_file_atomically(path, kHive);
+    load_settings();
+    const Settings& s = shared().settings;
+    EXPECT_EQ(s.install_path, "/opt/corvala/");
+    EXPECT_EQ(s.run_once, 1);
+    EXPECT_EQ(s.frame_rate, 50);
+    EXPECT_EQ(s.save_as_wallpaper, 1);
+    EXPECT_EQ(s.scroller_active, 0);
+    EXPECT_EQ(s.scroller_delay, -3);
+    EXPECT_EQ(s.audio_seconds, 30);
+    EXPECT_EQ(s.show_time, "0");
+    EXPECT_EQ(s.cycle_speed_value, 4);
+    EXPECT_EQ(s.object_frequency, 12);
+    EXPECT_EQ(s.audio_on, "0");
+    EXPECT_EQ(shared().password, kPassword);
+
+    ASSERT_TRUE(save_settings().ok());
+    EXPECT_EQ(platform::read_whole_file(path), kHive);
+}
+
+TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
+    platform::write_file_atomically(caption_file_path(), kCaptionFile);
+    load_captions();
+    EXPECT_EQ(shared().captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
+                                                           "\"quoted\", comma", "  lead"}));
+    ASSERT_TRUE(save_captions().ok());
+    EXPECT_EQ(platform::read_whole_file(caption_file_path()), kCaptionFile);
+
+    const std::string tune = home_.root() + "/Caf\xc3\xa9, tunes/one.mid";
+    std::filesystem::create_directories(std::filesystem::path(tune).parent_path());
+    platform::write_file_atomically(tune, "MThd");
+    const std::string audio_file = "\"" + tune + "\"\r\n";
+    platform::write_file_atomically(audio_file_path(), audio_file);
+    load_audio_list();
+    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
+    ASSERT_TRUE(save_audio_list().ok());
+    EXPECT_EQ(platform::read_whole_file(audio_file_path()), audio_file);
+}
+
+}  // namespace
+}  // namespace corvala
