@@ -8,18 +8,14 @@
 
 #include "platform/file_io.h"
 #include "saver/startup/shared_state.h"
+#include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala {
 namespace {
 
-class ListFilesTest : public testing::Test {
+class ListFilesTest : public test::FreshStartupTest {
 protected:
-    void SetUp() override {
-        reset_shared_state();
-        shared().windows_dir = home_.data_dir() + "/";
-        std::filesystem::create_directories(home_.data_dir());
-    }
     std::string file_of_size(const std::string& name, std::size_t size) {
         const std::string path = home_.root() + "/" + name;
         platform::write_file_atomically(path, std::string(size, 'x'));
@@ -31,7 +27,6 @@ protected:
         return text;
     }
 
-    test::TempHome home_;
 };
 
 TEST_F(ListFilesTest, MissingOrEmptyFilesGiveEmptyLists) {

@@ -14,26 +14,20 @@
 #include "platform/windows_folder.h"
 #include "saver/startup/list_files.h"
 #include "saver/startup/start_up.h"
+#include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala {
 namespace {
 
-class SettingsTest : public testing::Test {
+class SettingsTest : public test::FreshStartupTest {
 protected:
-    void SetUp() override {
-        reset_shared_state();
-        shared().windows_dir = home_.data_dir() + "/";
-        std::filesystem::create_directories(home_.data_dir());
-    }
     static std::string stored(const char* key) {
         return platform::get_setting(settings_app_name, settings_section, key, "<none>");
     }
     static void store(const char* key, const char* value) {
         platform::save_setting(settings_app_name, settings_section, key, value);
     }
-
-    test::TempHome home_;
 };
 
 TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {

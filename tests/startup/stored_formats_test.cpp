@@ -10,7 +10,7 @@
 #include "saver/startup/list_files.h"
 #include "saver/startup/password_scrambler.h"
 #include "saver/startup/settings.h"
-#include "tests/support/temp_home.h"
+#include "tests/startup/fresh_startup_test.h"
 
 namespace corvala {
 namespace {
@@ -42,15 +42,7 @@ const std::string kCaptionFile =
     "\"\"\"quoted\"\", comma\"\r\n"
     "\"  lead\"\r\n";
 
-class StoredFormats : public testing::Test {
-  protected:
-    void SetUp() override {
-        reset_shared_state();
-        shared().windows_dir = home_.data_dir() + "/";
-        std::filesystem::create_directories(home_.data_dir());
-    }
-    test::TempHome home_;
-};
+using StoredFormats = test::FreshStartupTest;
 
 TEST(StoredPassword, KnownPasswordHasItsStoredText) {
     EXPECT_EQ(scrambled_form(kPassword), kScrambled);

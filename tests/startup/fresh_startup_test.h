@@ -1,0 +1,24 @@
+// A start-up test begins from a fresh shared state and a private home whose
+// data folder (the Windows folder) exists.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "saver/startup/shared_state.h"
+#include "tests/support/temp_home.h"
+
+namespace corvala::test {
+
+class FreshStartupTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        reset_shared_state();
+        shared().windows_dir = home_.data_dir() + "/";
+        std::filesystem::create_directories(home_.data_dir());
+    }
+    TempHome home_;
+};
+
+}  // namespace corvala::test
