@@ -86,17 +86,18 @@ std::unique_ptr<MciMedia> load_music(const std::string& path) {
 
 // The samples converted to the mixer's format in a buffer of SDL's, or
 // nullptr. `length` holds the byte count in and out.
-Uint8* converted_to_mixer(const SDL_AudioSpec& spec, Uint8* wave, Uint32& length) {
+Uint8* converted_to_mixer(const SDL_AudioSpec& file_format, Uint8* wave, Uint32& length) {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (!Mix_QuerySpec(&rate, &format, &channels)) return nullptr;
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format,
-                                         static_cast<Uint8>(channels), rate);
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, file_format.format, file_format.channels, file_format.freq, format,
+                          static_cast<Uint8>(channels), rate);
     if (needed == 0) return wave;
     if (needed < 0) return nullptr;
-    const Uint32 frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frame_bytes = SDL_AUDIO_BITSIZE(file_format.format) / 8 * file_format.channels;
     cvt.len = static_cast<int>(length - length % frame_bytes);
     const long long buffer_bytes = static_cast<long long>(cvt.len) * cvt.len_mult;
     if (buffer_bytes > INT_MAX) return nullptr;
@@ -114,12 +115,12 @@ Uint8* converted_to_mixer(const SDL_AudioSpec& spec, Uint8* wave, Uint32& length
 std::unique_ptr<MciMedia> load_sound(const std::string& path) {
     SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
     if (!source) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec file_format{};
     Uint8* wave = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &wave, &length)) return nullptr;
+    if (!SDL_LoadWAV_RW(source, 1, &file_format, &wave, &length)) return nullptr;
     auto media = std::make_unique<MciMedia>();
-    media->samples = converted_to_mixer(spec, wave, length);
+    media->samples = converted_to_mixer(file_format, wave, length);
     if (media->samples != wave) SDL_FreeWAV(wave);
     if (!media->samples) return nullptr;
     media->chunk = Mix_QuickLoad_RAW(media->samples, length);
