@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
+#include "platform/stored_text.h"
 #include "platform/text_codec.h"
 #include "saver/startup/system_password.h"
 
@@ -72,7 +73,7 @@ std::optional<RawValue> parse_hex_data(std::string_view text) {
 RawValue raw_value(const platform::RegValue& value) {
     switch (value.kind) {
         case platform::RegValue::Kind::String:
-            return {kRegSz, platform::utf8_to_cp1252(value.text) + '\0'};
+            return {kRegSz, value.text + '\0'};
         case platform::RegValue::Kind::Dword: {
             std::string bytes;
             for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value.dword >> (8 * i)));
@@ -122,7 +123,10 @@ bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_vi
     if (raw.bytes.empty()) throw EmptyRegistryValue();
     std::string_view kept = raw.bytes;
     if (kept.back() == '\0') kept.remove_suffix(1);
-    if (raw.type == kRegSz) KeyVal = platform::cp1252_to_utf8(kept);
+    // Text is kept as UTF-8; bytes written as hex by an older tool that are
+    // not UTF-8 read as Windows-1252.
+    if (raw.type == kRegSz)
+        KeyVal = platform::is_utf8(kept) ? std::string(kept) : platform::cp1252_to_utf8(kept);
     if (raw.type == kRegDword) KeyVal = dword_text(kept);
     return true;
 }

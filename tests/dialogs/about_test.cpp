@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GetKeyValueReads,
     testing::Values(
         KeyValueCase{"String", platform::RegValue::string("/opt/tool"), true, "/opt/tool"},
+        KeyValueCase{"NonLatinString", platform::RegValue::string("/opt/инструмент/日本"), true,
+                     "/opt/инструмент/日本"},
         KeyValueCase{"StringWithItsZero", raw("hex(1):41,42,00"), true, "AB"},
+        KeyValueCase{"Windows1252Bytes", raw("hex(1):43,61,66,e9,00"), true, "Caf\xc3\xa9"},
         KeyValueCase{"StringWithoutItsZero", raw("hex(1):41,42"), true, "AB"},
         KeyValueCase{"Dword", platform::RegValue::number(0x1a2b), true, "6699"},
         KeyValueCase{"OtherTypeLeavesTheText", raw("hex:01,02"), true, "before"},
