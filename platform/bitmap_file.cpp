@@ -9,14 +9,14 @@
 
 namespace corvala::platform {
 
-bool write_bitmap_file(const QImage& picture, const std::string& path) {
+FileResult write_bitmap_file(const QImage& picture, const std::string& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) return false;
+    if (!picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+        return {path, "The picture could not be encoded as a bitmap"};
     return write_file_atomically(
-               path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-        .ok();
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace corvala::platform

@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "platform/file_io.h"
+
 class QImage;
 
 namespace corvala::platform {
 
-// Replaces the file at once or not at all; false, and any old file left as it
-// was, when the picture cannot be written there.
-bool write_bitmap_file(const QImage& picture, const std::string& path);
+// Replaces the file at once or not at all; on failure the result says why,
+// and any old file is left as it was.
+FileResult write_bitmap_file(const QImage& picture, const std::string& path);
 
 }  // namespace corvala::platform

@@ -3,6 +3,7 @@
 #include "saver/scene/save_wallpaper.h"
 
 #include <QWidget>
+#include <cstdio>
 
 #include "platform/bitmap_file.h"
 #include "platform/clock.h"
@@ -39,11 +40,15 @@ void save_wallpaper(QWidget& scroller, QWidget& time_box, const SceneShow& show)
     const platform::Surface picture = compose_wallpaper(show, s.scene_width, s.scene_height);
     platform::pump_events();
     const std::string path = wallpaper_file_path();
-    const bool written = platform::write_bitmap_file(picture.image(), path);
+    const platform::FileResult written = platform::write_bitmap_file(picture.image(), path);
     platform::pump_events();
-    if (written) {
+    if (written.ok()) {
         set_wallpaper(path);
         platform::pump_events();
+    } else {
+        // The show has ended and nobody may be at the screen to answer a box.
+        std::fprintf(stderr, "corvala-screensaver: the wallpaper was not changed: %s: %s\n",
+                     written.path.c_str(), written.reason.c_str());
     }
     saving = false;
 }

@@ -82,7 +82,7 @@ TEST(Wallpaper, FileIsA24BitBottomUpBitmapBesideTheLists) {
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 33; ++x) picture.setPixel(x, y, qRgb(x * 7, y * 30, 200));
     const std::string path = wallpaper_file_path();
-    ASSERT_TRUE(platform::write_bitmap_file(picture, path));
+    ASSERT_TRUE(platform::write_bitmap_file(picture, path).ok());
 
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -109,15 +109,15 @@ TEST(Wallpaper, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
     test::TempHome home;
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    EXPECT_FALSE(platform::write_bitmap_file(picture, home.root() + "/missing/x.bmp"));
+    EXPECT_FALSE(platform::write_bitmap_file(picture, home.root() + "/missing/x.bmp").ok());
 
     const std::string path = home.root() + "/old.bmp";
-    ASSERT_TRUE(platform::write_bitmap_file(picture, path));
+    ASSERT_TRUE(platform::write_bitmap_file(picture, path).ok());
     const std::string folder = home.root();
     std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     picture.fill(Qt::black);
-    const bool written = platform::write_bitmap_file(picture, path);
+    const bool written = platform::write_bitmap_file(picture, path).ok();
     std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     if (::geteuid() != 0) {

@@ -69,7 +69,7 @@ TEST(WallpaperAtThisDepth, RootWindowShowsTheBitmapFile) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("wallpaper.bmp").toStdString();
     ASSERT_TRUE(
-        write_bitmap_file(gradients(DisplayWidth(d, screen), DisplayHeight(d, screen)), path));
+        write_bitmap_file(gradients(DisplayWidth(d, screen), DisplayHeight(d, screen)), path).ok());
 
     ASSERT_TRUE(set_root_wallpaper(path));
 
