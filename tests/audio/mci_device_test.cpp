@@ -192,7 +192,7 @@ TEST_P(MovingOnWhilePreparing, NeverWaitsAndTheLateFileNeverSounds) {
     open_and_play(*device, "WaveAudio", in_dir("loud_long.wav"));
     EXPECT_EQ(device->mode(), mci_mode_playing);
     GetParam().act(device, in_dir("short_silence.wav"));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
+    const auto acted = std::chrono::steady_clock::now() - before;
 
     // A file of the same length, opened later, shows how long preparing
     // takes; by the time it sounds, and as long again, the first file would
@@ -205,6 +205,9 @@ TEST_P(MovingOnWhilePreparing, NeverWaitsAndTheLateFileNeverSounds) {
         wait_for([&] { return test::peak_since(output_file(), reference_start) > 1000; }, 30000));
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - reference_opened);
+    // Waiting for the first file's preparation would have taken about as long
+    // as the reference's; measured against it, a busy machine slows both.
+    EXPECT_LT(acted, took / 2);
     EXPECT_FALSE(wait_for([&] { return test::peak_since(output_file(), start) > 10000; },
                           static_cast<int>(took.count()) + 500));
 }
