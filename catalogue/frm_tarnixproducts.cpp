@@ -80,7 +80,7 @@ std::string maker_home_page() { return std::string(build::home_page); }
 
 }  // namespace
 
-frm_tarnixproducts::frm_tarnixproducts(const std::string& program_folder, QWidget* parent)
+FrmTarnixproducts::FrmTarnixproducts(const std::string& program_folder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -94,7 +94,7 @@ frm_tarnixproducts::frm_tarnixproducts(const std::string& program_folder, QWidge
 }
 
 // Controls are made in tab order; each carries its name so tests can find it.
-void frm_tarnixproducts::create_controls() {
+void FrmTarnixproducts::create_controls() {
     Command2 = named(new WrappingButton(QString::fromUtf8(kCommand2), this), "Command2");
     Command3 = named(new WrappingButton(QString::fromUtf8(kCommand3), this), "Command3");
     Command4 = named(new WrappingButton(QString::fromUtf8(kCommand4), this), "Command4");
@@ -121,7 +121,7 @@ void frm_tarnixproducts::create_controls() {
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void frm_tarnixproducts::lay_out_controls() {
+void FrmTarnixproducts::lay_out_controls() {
     const platform::TwipsScale scale = platform::screen_twips_scale();
     platform::set_client_size(*this, kClientWidth, kClientHeight, scale);
     platform::place_controls({{Label1, {60, 90, 1755, 225}},
@@ -144,25 +144,25 @@ void frm_tarnixproducts::lay_out_controls() {
         {Command2, Command3, Command4, Command1, Command5, Command6, List1, Text1, Text2, Text3});
 }
 
-void frm_tarnixproducts::connect_handlers() {
-    connect(List1, &QListWidget::itemSelectionChanged, this, &frm_tarnixproducts::List1_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &frm_tarnixproducts::List1_DblClick);
-    connect(Command1, &QPushButton::clicked, this, &frm_tarnixproducts::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_tarnixproducts::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frm_tarnixproducts::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &frm_tarnixproducts::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &frm_tarnixproducts::Command3_Click);
-    connect(Command6, &QPushButton::clicked, this, &frm_tarnixproducts::Command4_Click);
+void FrmTarnixproducts::connect_handlers() {
+    connect(List1, &QListWidget::itemSelectionChanged, this, &FrmTarnixproducts::List1_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &FrmTarnixproducts::List1_DblClick);
+    connect(Command1, &QPushButton::clicked, this, &FrmTarnixproducts::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmTarnixproducts::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &FrmTarnixproducts::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &FrmTarnixproducts::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &FrmTarnixproducts::Command3_Click);
+    connect(Command6, &QPushButton::clicked, this, &FrmTarnixproducts::Command4_Click);
 }
 
-void frm_tarnixproducts::Form_Load(const std::string& program_folder) {
+void FrmTarnixproducts::Form_Load(const std::string& program_folder) {
     app_path = program_folder;
     if (app_path.empty() || app_path.back() != '/') app_path += '/';
     read_products();
     if (List1->count() > 0) List1->setCurrentRow(0);
 }
 
-void frm_tarnixproducts::read_products() {
+void FrmTarnixproducts::read_products() {
     ProductFiles files = read_product_files(app_path);
     pid = files.pid;
     product_count = 0;
@@ -177,7 +177,7 @@ void frm_tarnixproducts::read_products() {
         List1->addItem(QString::fromStdString(products[n].name));
 }
 
-void frm_tarnixproducts::update_display(const std::string& name) {
+void FrmTarnixproducts::update_display(const std::string& name) {
     int found = -1;
     for (int i = 0; i < product_count; ++i) {
         const bool same = products[i].name == name;
@@ -202,25 +202,25 @@ void frm_tarnixproducts::update_display(const std::string& name) {
 }
 
 // Only web addresses are handed on; anything else fails as the shell would.
-void frm_tarnixproducts::open_address(const std::string& address) {
+void FrmTarnixproducts::open_address(const std::string& address) {
     if (is_web_address(address) && platform::shell_succeeded(platform::shell_open_url(address)))
         return;
     platform::message_box(this, kBrowserError);
 }
 
-void frm_tarnixproducts::List1_Click() {
+void FrmTarnixproducts::List1_Click() {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     if (!selected.isEmpty()) update_display(selected.first()->text().toStdString());
 }
 
-void frm_tarnixproducts::List1_DblClick() { Command3_Click(); }
+void FrmTarnixproducts::List1_DblClick() { Command3_Click(); }
 
-void frm_tarnixproducts::Command1_Click() { close(); }
+void FrmTarnixproducts::Command1_Click() { close(); }
 
-void frm_tarnixproducts::Command2_Click() { open_address(with_link_code(maker_home_page(), pid)); }
+void FrmTarnixproducts::Command2_Click() { open_address(with_link_code(maker_home_page(), pid)); }
 
-void frm_tarnixproducts::Command3_Click() { open_address(home_link); }
+void FrmTarnixproducts::Command3_Click() { open_address(home_link); }
 
-void frm_tarnixproducts::Command4_Click() { open_address(download_link); }
+void FrmTarnixproducts::Command4_Click() { open_address(download_link); }
 
 }  // namespace tarnix

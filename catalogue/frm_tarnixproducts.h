@@ -18,12 +18,12 @@ class QPushButton;
 
 namespace tarnix {
 
-class frm_tarnixproducts : public QWidget {
+class FrmTarnixproducts : public QWidget {
     Q_OBJECT
 
   public:
     // Builds the window and loads it from the data files in the folder.
-    explicit frm_tarnixproducts(const std::string& program_folder, QWidget* parent = nullptr);
+    explicit FrmTarnixproducts(const std::string& program_folder, QWidget* parent = nullptr);
 
   private:
     void create_controls();

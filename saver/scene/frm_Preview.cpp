@@ -16,7 +16,7 @@ constexpr int kTimerMs = 50;
 
 }  // namespace
 
-frm_Preview::frm_Preview(std::int64_t host_hwnd)
+FrmPreview::FrmPreview(std::int64_t host_hwnd)
     : host_hwnd_(host_hwnd), Picture1(this, Qt::Window | Qt::FramelessWindowHint) {
     Picture1.setPixmap(QPixmap(QString::fromLatin1(pictures::preview_path)));
     Picture1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -25,16 +25,16 @@ frm_Preview::frm_Preview(std::int64_t host_hwnd)
     Picture1.setPalette(palette);
     Picture1.setAutoFillBackground(true);
     Timer1.setInterval(kTimerMs);
-    connect(&Timer1, &QTimer::timeout, this, &frm_Preview::timer1_timer);
+    connect(&Timer1, &QTimer::timeout, this, &FrmPreview::timer1_timer);
     form_load();
 }
 
-frm_Preview::~frm_Preview() {
+FrmPreview::~FrmPreview() {
     form_unload();
     delete host_window_;
 }
 
-void frm_Preview::form_load() {
+void FrmPreview::form_load() {
     hook_preview_window(platform::native_window_id(Picture1), [this] { take_back_picture_box(); });
     const QSize host_size = platform::x11_client_size(host_hwnd_).value_or(QSize(0, 0));
     preview_rect = QRect(QPoint(0, 0), host_size);
@@ -46,16 +46,16 @@ void frm_Preview::form_load() {
     Timer1.start();
 }
 
-void frm_Preview::take_back_picture_box() {
+void FrmPreview::take_back_picture_box() {
     platform::take_back_into(Picture1, *this);
     preview_attached = false;
 }
 
-void frm_Preview::timer1_timer() {
+void FrmPreview::timer1_timer() {
     if (!platform::x11_window_exists(host_hwnd_) || !preview_attached) form_unload();
 }
 
-void frm_Preview::form_unload() {
+void FrmPreview::form_unload() {
     if (!loaded_) return;
     loaded_ = false;
     Timer1.stop();

@@ -13,13 +13,13 @@ class QWindow;
 
 namespace corvala {
 
-class frm_Preview : public QWidget {
+class FrmPreview : public QWidget {
     Q_OBJECT
 
   public:
     // Loads the preview into the window host_hwnd names.
-    explicit frm_Preview(std::int64_t host_hwnd);
-    ~frm_Preview() override;
+    explicit FrmPreview(std::int64_t host_hwnd);
+    ~FrmPreview() override;
 
     QLabel& picture_box() { return Picture1; }
     bool attached() const { return preview_attached; }

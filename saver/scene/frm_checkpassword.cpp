@@ -34,7 +34,7 @@ bool is_enter(const QKeyEvent& key) {
 
 }  // namespace
 
-frm_checkpassword::frm_checkpassword()
+FrmCheckpassword::FrmCheckpassword()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       Label1(tr("Type your screen saver password:"), this),
@@ -65,17 +65,17 @@ frm_checkpassword::frm_checkpassword()
     Text1.setFocus();
     Command1.setAutoDefault(false);
     Command2.setAutoDefault(false);
-    connect(&Command1, &QPushButton::clicked, this, &frm_checkpassword::command1_click);
-    connect(&Command2, &QPushButton::clicked, this, &frm_checkpassword::command2_click);
+    connect(&Command1, &QPushButton::clicked, this, &FrmCheckpassword::command1_click);
+    connect(&Command2, &QPushButton::clicked, this, &FrmCheckpassword::command2_click);
 
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(kTimeLimitMs);
-    connect(&Timer1, &QTimer::timeout, this, &frm_checkpassword::timer1_timer);
+    connect(&Timer1, &QTimer::timeout, this, &FrmCheckpassword::timer1_timer);
     form_load();
 }
 
-void frm_checkpassword::form_load() {
+void FrmCheckpassword::form_load() {
     Timer1.start();
     center_form(*this);
     if (!shared().config_preview) {
@@ -85,7 +85,7 @@ void frm_checkpassword::form_load() {
     show_cursor();
 }
 
-void frm_checkpassword::command1_click() {
+void FrmCheckpassword::command1_click() {
     if (upper_cased(Text1.text()) == upper_cased(QString::fromStdString(shared().password))) {
         shared().password_prompt = false;
         shared().quit_requested = true;
@@ -106,17 +106,17 @@ void frm_checkpassword::command1_click() {
     Text1.setFocus();
 }
 
-void frm_checkpassword::command2_click() {
+void FrmCheckpassword::command2_click() {
     shared().password_prompt = false;
     unload();
 }
 
-void frm_checkpassword::timer1_timer() {
+void FrmCheckpassword::timer1_timer() {
     shared().password_prompt = false;
     unload();
 }
 
-void frm_checkpassword::form_unload() {
+void FrmCheckpassword::form_unload() {
     SharedState& s = shared();
     s.password_prompt = false;
     s.activity_count = 0;
@@ -124,7 +124,7 @@ void frm_checkpassword::form_unload() {
     hide_cursor();
 }
 
-void frm_checkpassword::unload() {
+void FrmCheckpassword::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Timer1.stop();
@@ -139,12 +139,12 @@ void frm_checkpassword::unload() {
     }
 }
 
-void frm_checkpassword::closeEvent(QCloseEvent* event) {
+void FrmCheckpassword::closeEvent(QCloseEvent* event) {
     event->accept();
     unload();
 }
 
-bool frm_checkpassword::eventFilter(QObject* watched, QEvent* event) {
+bool FrmCheckpassword::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &Text1 && event->type() == QEvent::KeyPress &&
         is_enter(*static_cast<QKeyEvent*>(event))) {
         command1_click();

@@ -11,13 +11,13 @@
 
 namespace corvala {
 
-class frm_checkpassword : public QWidget {
+class FrmCheckpassword : public QWidget {
     Q_OBJECT
 
   public:
     // Loads the window: centred, topmost unless in the configuration
     // preview, the cursor shown, the 20-second limit running. Not yet shown.
-    frm_checkpassword();
+    FrmCheckpassword();
 
     QLineEdit& text_box() { return Text1; }
     QPushButton& ok_button() { return Command1; }

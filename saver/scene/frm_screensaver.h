@@ -1,4 +1,4 @@
-// frm_screensaver, the full-screen window of a show: its surfaces and boxes,
+// FrmScreensaver, the full-screen window of a show: its surfaces and boxes,
 // its load, first activation and unload, the input handlers that feed the
 // activity count, and the frame loop that runs the whole show inside the
 // first activation.
@@ -18,12 +18,12 @@ namespace corvala {
 
 class SceneView;
 
-class frm_screensaver : public QWidget {
+class FrmScreensaver : public QWidget {
     Q_OBJECT
   public:
     // Creates the window and runs its load.
-    frm_screensaver();
-    ~frm_screensaver() override;
+    FrmScreensaver();
+    ~FrmScreensaver() override;
 
     // Shows the window full screen; its first activation runs the show.
     void start();

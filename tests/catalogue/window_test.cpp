@@ -63,14 +63,14 @@ class CatalogueWindow : public testing::Test {
 
     // Loads the window from these files (nullptr: the file is missing),
     // shows it and gives it the keyboard.
-    frm_tarnixproducts& open(const std::string* pid, const std::string* products) {
+    FrmTarnixproducts& open(const std::string* pid, const std::string* products) {
         write_data_files(folder_.path(), pid, products);
-        window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
+        window_ = std::make_unique<FrmTarnixproducts>(folder_.path());
         window_->show();
         focus_window(window_.get());
         return *window_;
     }
-    frm_tarnixproducts& open_samples() { return open(&kPid, &kThreeProducts); }
+    FrmTarnixproducts& open_samples() { return open(&kPid, &kThreeProducts); }
 
     template <typename T>
     T* control(const char* name) {
@@ -115,7 +115,7 @@ class CatalogueWindow : public testing::Test {
     static BrowserRecorder* recorder_;
     std::vector<platform::MessageRequest> boxes_;
     TempFolder folder_;
-    std::unique_ptr<frm_tarnixproducts> window_;
+    std::unique_ptr<FrmTarnixproducts> window_;
 };
 
 BrowserRecorder* CatalogueWindow::recorder_ = nullptr;
@@ -170,7 +170,7 @@ TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
         write_data_files(folder_.path(), &kPid, &products);
 
         const auto start = std::chrono::steady_clock::now();
-        window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
+        window_ = std::make_unique<FrmTarnixproducts>(folder_.path());
         window_->show();
         ASSERT_TRUE(wait_until(
             [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); },
