@@ -21,7 +21,7 @@
 namespace corvala {
 namespace {
 
-constexpr qsizetype kMaximumLength = 30;
+constexpr qsizetype maximum_length = 30;
 
 QString characters_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -112,7 +112,7 @@ void FrmNewPassword::OK_Click() {
                                platform::MessageIcon::Critical, platform::MessageButtons::Ok});
         return;
     }
-    if (NewPassword->text().size() > kMaximumLength) {
+    if (NewPassword->text().size() > maximum_length) {
         platform::message_box(this,
                               {"Change Password", "New password too long\nMaximum length 30 chars",
                                platform::MessageIcon::Warning, platform::MessageButtons::Ok});

@@ -21,16 +21,16 @@
 namespace corvala {
 namespace {
 
-constexpr int kFrameLeft = 90;
-constexpr int kFrameWidth = 2835;
-constexpr int kFrameHeight = 645;
-constexpr int kSliderLeft = 840;
-constexpr int kSliderWidth = 1230;
-constexpr int kSliderHeight = 255;
-constexpr int kLabelHeight = 195;
-constexpr int kLabelGap = 45;
-constexpr int kLeftLabelLeft = 45;
-constexpr int kRightLabelWidth = 705;
+constexpr int frame_left = 90;
+constexpr int frame_width = 2835;
+constexpr int frame_height = 645;
+constexpr int slider_left = 840;
+constexpr int slider_width = 1230;
+constexpr int slider_height = 255;
+constexpr int label_height = 195;
+constexpr int label_gap = 45;
+constexpr int left_label_left = 45;
+constexpr int right_label_width = 705;
 
 // A check box shows a stored text as checked only when it reads as 1, the
 // way the show reads it.
@@ -133,15 +133,15 @@ QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_na
     auto* right = new QLabel(right_text, frame);
     right->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    const int label_top = slider_top + (kSliderHeight - kLabelHeight) / 2;
+    const int label_top = slider_top + (slider_height - label_height) / 2;
     platform::place_controls(
         {
-            {frame, {kFrameLeft, top, kFrameWidth, kFrameHeight}},
-            {slider, {kSliderLeft, slider_top, kSliderWidth, kSliderHeight}},
+            {frame, {frame_left, top, frame_width, frame_height}},
+            {slider, {slider_left, slider_top, slider_width, slider_height}},
             {left,
-             {kLeftLabelLeft, label_top, kSliderLeft - kLabelGap - kLeftLabelLeft, kLabelHeight}},
+             {left_label_left, label_top, slider_left - label_gap - left_label_left, label_height}},
             {right,
-             {kSliderLeft + kSliderWidth + kLabelGap, label_top, kRightLabelWidth, kLabelHeight}},
+             {slider_left + slider_width + label_gap, label_top, right_label_width, label_height}},
         },
         form_scale());
     return slider;

@@ -18,14 +18,14 @@
 namespace corvala {
 namespace {
 
-constexpr std::size_t kBufferBytes = 1024;
-constexpr int kRegSz = 1;
-constexpr int kRegBinary = 3;
-constexpr int kRegDword = 4;
-constexpr int kRegUnknown = -1;
+constexpr std::size_t buffer_bytes = 1024;
+constexpr int reg_sz = 1;
+constexpr int reg_binary = 3;
+constexpr int reg_dword = 4;
+constexpr int reg_unknown = -1;
 
 struct RawValue {
-    int type = kRegUnknown;
+    int type = reg_unknown;
     std::string bytes;
 };
 
@@ -40,7 +40,7 @@ std::optional<int> hex_digit(char c) {
 std::optional<RawValue> parse_hex_data(std::string_view text) {
     RawValue raw;
     if (text.rfind("hex:", 0) == 0) {
-        raw.type = kRegBinary;
+        raw.type = reg_binary;
         text.remove_prefix(4);
     } else if (text.rfind("hex(", 0) == 0) {
         const std::size_t close = text.find("):");
@@ -73,11 +73,11 @@ std::optional<RawValue> parse_hex_data(std::string_view text) {
 RawValue raw_value(const platform::RegValue& value) {
     switch (value.kind) {
         case platform::RegValue::Kind::String:
-            return {kRegSz, value.text + '\0'};
+            return {reg_sz, value.text + '\0'};
         case platform::RegValue::Kind::Dword: {
             std::string bytes;
             for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value.dword >> (8 * i)));
-            return {kRegDword, bytes};
+            return {reg_dword, bytes};
         }
         case platform::RegValue::Kind::Other:
             break;
@@ -116,7 +116,7 @@ bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_vi
         return false;
     }
     const RawValue raw = raw_value(*value);
-    if (raw.bytes.size() > kBufferBytes) {
+    if (raw.bytes.size() > buffer_bytes) {
         KeyVal.clear();
         return false;
     }
@@ -125,9 +125,9 @@ bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_vi
     if (kept.back() == '\0') kept.remove_suffix(1);
     // Text is kept as UTF-8; bytes written as hex by an older tool that are
     // not UTF-8 read as Windows-1252.
-    if (raw.type == kRegSz)
+    if (raw.type == reg_sz)
         KeyVal = platform::is_utf8(kept) ? std::string(kept) : platform::cp1252_to_utf8(kept);
-    if (raw.type == kRegDword) KeyVal = dword_text(kept);
+    if (raw.type == reg_dword) KeyVal = dword_text(kept);
     return true;
 }
 

@@ -12,7 +12,7 @@
 namespace corvala {
 namespace {
 
-constexpr int kTimerMs = 50;
+constexpr int timer_ms = 50;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ FrmPreview::FrmPreview(std::int64_t host_hwnd)
     palette.setColor(QPalette::Window, Qt::black);
     Picture1.setPalette(palette);
     Picture1.setAutoFillBackground(true);
-    Timer1.setInterval(kTimerMs);
+    Timer1.setInterval(timer_ms);
     connect(&Timer1, &QTimer::timeout, this, &FrmPreview::timer1_timer);
     form_load();
 }

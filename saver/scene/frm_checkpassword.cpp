@@ -19,7 +19,7 @@
 namespace corvala {
 namespace {
 
-constexpr int kTimeLimitMs = 20000;
+constexpr int time_limit_ms = 20000;
 
 // Each character on its own, so both sides change the same way.
 QString upper_cased(const QString& text) {
@@ -70,7 +70,7 @@ FrmCheckpassword::FrmCheckpassword()
 
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(kTimeLimitMs);
+    Timer1.setInterval(time_limit_ms);
     connect(&Timer1, &QTimer::timeout, this, &FrmCheckpassword::timer1_timer);
     form_load();
 }
