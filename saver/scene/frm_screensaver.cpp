@@ -150,7 +150,7 @@ void FrmScreensaver::Form_Load() {
     load_captions();
     init_audio();
     audio_.start_at_random(platform::shared_random());
-    saver_activated = 0;
+    saver_activated_ = 0;
     hide_cursor();
     show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
     show_state().rotation().scene_period = saturated_product(s.settings.cycle_speed_value, 80);
@@ -172,8 +172,8 @@ bool FrmScreensaver::event(QEvent* event) {
 }
 
 void FrmScreensaver::Form_Activate() {
-    if (saver_activated != 0 || unloaded_) return;
-    saver_activated = 1;
+    if (saver_activated_ != 0 || unloaded_) return;
+    saver_activated_ = 1;
     SharedState& s = shared();
     SceneShow& show = show_state();
     time_box_->hide();
@@ -221,10 +221,10 @@ void FrmScreensaver::main_loop() {
                               [] { return open_password_prompt(); }};
     const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
     const auto ending = [] { return answer_due(shared()); };
-    frame_delay = s.settings.frame_rate;
+    frame_delay_ = s.settings.frame_rate;
     for (;;) {
         if (!s.saver_running) break;
-        frame_start = get_ticks();
+        frame_start_ = get_ticks();
         const auto drawing_start = std::chrono::steady_clock::now();
         show.blit_old_sprites();
         const std::int16_t effect_before = show.rotation().transition_effect;
@@ -243,8 +243,8 @@ void FrmScreensaver::main_loop() {
                                       .count();
         ascreen_->take_paint_ms();
 
-        const std::int32_t wait = std::max<std::int32_t>(frame_delay, 0);
-        platform::wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(frame_start) +
+        const std::int32_t wait = std::max<std::int32_t>(frame_delay_, 0);
+        platform::wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(frame_start_) +
                                                        static_cast<std::uint32_t>(wait)),
                              ending);
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());

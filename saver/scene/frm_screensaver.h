@@ -56,9 +56,9 @@ class FrmScreensaver : public QWidget {
     SceneView* ascreen_ = nullptr;
     QLineEdit* scroller_ = nullptr;
     QLineEdit* time_box_ = nullptr;
-    std::int32_t saver_activated = 0;
-    std::int32_t frame_delay = 0;
-    std::int32_t frame_start = 0;
+    std::int32_t saver_activated_ = 0;
+    std::int32_t frame_delay_ = 0;
+    std::int32_t frame_start_ = 0;
     bool unloaded_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;
