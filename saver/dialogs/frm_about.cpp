@@ -100,7 +100,7 @@ FrmAbout::FrmAbout(QWidget* owner)
     connect(website_button_, &QAbstractButton::clicked, this,
             [this] { on_website_button_click(); });
     connect(ok_button_, &QPushButton::clicked, this, [this] { accept(); });
-    connect(system_info_button_, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
+    connect(system_info_button_, &QPushButton::clicked, this, [this] { start_sys_info(this); });
 
     Form_Load();
     website_button_->setFocus();

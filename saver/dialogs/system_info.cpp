@@ -107,17 +107,17 @@ std::optional<platform::Hive> hive_of(std::uint32_t root) {
 
 }  // namespace
 
-bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,
-                 std::string& KeyVal) {
-    const auto hive = hive_of(KeyRoot);
-    const auto value = hive ? platform::registry_value(*hive, KeyName, SubKeyRef) : std::nullopt;
+bool get_key_value(std::uint32_t key_root, std::string_view key_name, std::string_view sub_key_ref,
+                   std::string& key_val) {
+    const auto hive = hive_of(key_root);
+    const auto value = hive ? platform::registry_value(*hive, key_name, sub_key_ref) : std::nullopt;
     if (!value) {
-        KeyVal.clear();
+        key_val.clear();
         return false;
     }
     const RawValue raw = raw_value(*value);
     if (raw.bytes.size() > buffer_bytes) {
-        KeyVal.clear();
+        key_val.clear();
         return false;
     }
     if (raw.bytes.empty()) throw EmptyRegistryValue();
@@ -126,19 +126,19 @@ bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_vi
     // Text is kept as UTF-8; bytes written as hex by an older tool that are
     // not UTF-8 read as Windows-1252.
     if (raw.type == reg_sz)
-        KeyVal = platform::is_utf8(kept) ? std::string(kept) : platform::cp1252_to_utf8(kept);
-    if (raw.type == reg_dword) KeyVal = dword_text(kept);
+        key_val = platform::is_utf8(kept) ? std::string(kept) : platform::cp1252_to_utf8(kept);
+    if (raw.type == reg_dword) key_val = dword_text(kept);
     return true;
 }
 
 std::optional<std::string> system_info_tool_path() {
     std::string value;
     try {
-        if (GetKeyValue(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                        value))
+        if (get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                          value))
             return value;
-        if (!GetKeyValue(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
-                         value))
+        if (!get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+                           "MSINFO", value))
             return std::nullopt;
     } catch (const EmptyRegistryValue&) {
         return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<std::string> system_info_tool_path() {
     return candidate;
 }
 
-void StartSysInfo(QWidget* owner) {
+void start_sys_info(QWidget* owner) {
     const auto path = system_info_tool_path();
     if (path && !path->empty() && platform::shell_succeeded(platform::shell_start_program(*path)))
         return;

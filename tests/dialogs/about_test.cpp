@@ -41,7 +41,7 @@ class GetKeyValueReads : public DialogTest, public testing::WithParamInterface<K
 TEST_P(GetKeyValueReads, OneValueAsText) {
     set_machine_value(path_key, "PATH", GetParam().stored);
     std::string text = "before";
-    EXPECT_EQ(GetKeyValue(hkey_local_machine, path_key, "PATH", text), GetParam().read);
+    EXPECT_EQ(get_key_value(hkey_local_machine, path_key, "PATH", text), GetParam().read);
     EXPECT_EQ(text, GetParam().text);
 }
 
