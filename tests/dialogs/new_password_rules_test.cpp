@@ -46,7 +46,9 @@ TEST_P(NewPasswordRules, NormalisesThenRefusesOrAccepts) {
     const PairCase& c = GetParam();
     const NewPasswordCheck check = check_new_password(c.first, c.second, layout);
     ASSERT_EQ(check.entries.has_value(), c.normalised_first.has_value());
-    if (check.entries) EXPECT_EQ(check.entries->first, *c.normalised_first);
+    if (check.entries) {
+        EXPECT_EQ(check.entries->first, *c.normalised_first);
+    }
     ASSERT_EQ(check.refusal.has_value(), c.refusal.has_value());
     if (!check.refusal) return;
     EXPECT_EQ(check.refusal->title, c.refusal->title);
