@@ -23,9 +23,9 @@ class RecordingControl : public platform::MciControl {
     void set_wait(bool on) override { record(on ? "Wait=true" : "Wait=false"); }
     void set_shareable(bool on) override { record(on ? "Shareable=true" : "Shareable=false"); }
     void set_command(std::string_view command) override { record(std::string(command)); }
-    std::int32_t mode() const override { return mode_; }
+    std::int32_t mode() const override { return reported_mode; }
 
-    std::int32_t mode_ = platform::mci_mode_playing;
+    std::int32_t reported_mode = platform::mci_mode_playing;
 
   private:
     void record(const std::string& what) { log_.push_back(name_ + " " + what); }
@@ -104,7 +104,7 @@ TEST_F(AudioRotationTest, BusyDeviceIsSkippedWhileTheIndexMovesAndTheOtherDevice
     // The sequencer stops during entry 1's second turn: the next MIDI file
     // started is the first whose turn comes after that.
     rotation.on_audio_timer_timeout();
-    midi.mode_ = platform::mci_mode_stopped;
+    midi.reported_mode = platform::mci_mode_stopped;
     rotation.on_midi_device_status_update();
     tick(2);
     EXPECT_EQ(started().back(), "midi /m/2.mid");
@@ -115,11 +115,11 @@ TEST_F(AudioRotationTest, OneEntryPlaysAgainOnlyAfterItsDeviceReportedStopped) {
     shared().audio_list = {"/m/only.wav"};
     tick(3);
     EXPECT_EQ(started().size(), 1u);
-    wav.mode_ = 529;  // any mode but stopped keeps the device busy
+    wav.reported_mode = 529;  // any mode but stopped keeps the device busy
     rotation.on_wav_device_status_update();
     tick(1);
     EXPECT_EQ(started().size(), 1u);
-    wav.mode_ = platform::mci_mode_stopped;
+    wav.reported_mode = platform::mci_mode_stopped;
     rotation.on_wav_device_status_update();
     EXPECT_EQ(shared().wav_playing, 0);
     tick(1);
