@@ -18,12 +18,12 @@ class QPushButton;
 
 namespace tarnix {
 
-class frm_tarnixproducts : public QWidget {
+class FrmTarnixproducts : public QWidget {
     Q_OBJECT
 
   public:
     // Builds the window and loads it from the data files in the folder.
-    explicit frm_tarnixproducts(const std::string& program_folder, QWidget* parent = nullptr);
+    explicit FrmTarnixproducts(const std::string& program_folder, QWidget* parent = nullptr);
 
   private:
     void create_controls();
@@ -35,35 +35,35 @@ class frm_tarnixproducts : public QWidget {
     void update_display(const std::string& name);
     void open_address(const std::string& address);
 
-    void List1_Click();
-    void List1_DblClick();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void on_product_list_click();
+    void on_product_list_double_click();
+    void on_exit_button_click();
+    void on_maker_home_button_click();
+    void on_home_page_button_click();
+    void on_download_button_click();
 
-    std::vector<Product> products;
-    int product_count = 0;
-    std::string pid;
-    std::string app_path;
-    std::string home_link;
-    std::string download_link;
+    std::vector<Product> products_;
+    int product_count_ = 0;
+    std::string pid_;
+    std::string app_path_;
+    std::string home_link_;
+    std::string download_link_;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
+    QLabel* name_label_ = nullptr;
+    QLabel* description_label_ = nullptr;
+    QLabel* internet_note_ = nullptr;
+    QLabel* home_page_label_ = nullptr;
+    QLabel* download_label_ = nullptr;
+    QListWidget* product_list_ = nullptr;
+    QPlainTextEdit* description_box_ = nullptr;
+    QLineEdit* home_page_box_ = nullptr;
+    QLineEdit* download_box_ = nullptr;
+    QPushButton* exit_button_ = nullptr;
+    QPushButton* maker_home_button_ = nullptr;
+    QPushButton* home_page_button_ = nullptr;
+    QPushButton* download_button_ = nullptr;
+    QPushButton* home_page_go_button_ = nullptr;
+    QPushButton* download_go_button_ = nullptr;
 };
 
 }  // namespace tarnix

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromUtf8(
         tarnix::build::version.data(), static_cast<qsizetype>(tarnix::build::version.size())));
-    tarnix::frm_tarnixproducts form(
+    tarnix::FrmTarnixproducts form(
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     form.show();
     return app.exec();

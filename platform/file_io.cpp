@@ -14,12 +14,12 @@
 namespace corvala::platform {
 namespace {
 
-constexpr const char* kNotRegular = "It is not a regular file";
-constexpr const char* kLockedElsewhere = "Another program keeps it locked";
+constexpr const char* not_regular = "It is not a regular file";
+constexpr const char* locked_elsewhere = "Another program keeps it locked";
 // A lock is held for one whole-file write, a few milliseconds; a holder that
 // keeps it this long is stuck, and the write fails rather than hang.
-constexpr int kLockAttempts = 2000;
-constexpr long kLockPauseNs = 5'000'000;
+constexpr int lock_attempts = 2000;
+constexpr long lock_pause_ns = 5'000'000;
 
 std::string system_reason(int error) { return std::strerror(error); }
 
@@ -52,13 +52,13 @@ class FileLock {
             reason_ = system_reason(errno);
             return;
         }
-        const timespec pause{0, kLockPauseNs};
-        for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        const timespec pause{0, lock_pause_ns};
+        for (int attempt = 0; attempt < lock_attempts; ++attempt) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
             if (errno != EWOULDBLOCK && errno != EINTR) break;
             ::nanosleep(&pause, nullptr);
         }
-        reason_ = errno == EWOULDBLOCK ? kLockedElsewhere : system_reason(errno);
+        reason_ = errno == EWOULDBLOCK ? locked_elsewhere : system_reason(errno);
     }
     ~FileLock() {
         if (fd_ >= 0) ::close(fd_);
@@ -124,7 +124,7 @@ FileResult locked_write(const std::string& path, mode_t new_file_mode, const Fil
                         std::string_view bytes) {
     const std::string target = through_links(path);
     const auto mode = mode_for(target, new_file_mode);
-    if (!mode) return failure(path, kNotRegular);
+    if (!mode) return failure(path, not_regular);
     const FileLock lock(target);
     if (!lock.reason().empty()) return failure(path, lock.reason());
     if (!change) return replace_locked(path, target, bytes, *mode);
@@ -141,12 +141,12 @@ FileContent read_file(const std::string& path) {
         if (errno == ENOENT) return {};
         return {std::nullopt, system_reason(errno)};
     }
-    if (!S_ISREG(st.st_mode)) return {std::nullopt, kNotRegular};
+    if (!S_ISREG(st.st_mode)) return {std::nullopt, not_regular};
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {std::nullopt, system_reason(errno)};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return {std::nullopt, kNotRegular};
+        return {std::nullopt, not_regular};
     }
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));

@@ -6,7 +6,7 @@ namespace {
 
 // Percent of the stand-in's width; the tightest captions keep a few pixels
 // to spare at 96 and at 144 dots per inch.
-constexpr int kStretchTowardsMsSansSerif = 92;
+constexpr int stretch_towards_ms_sans_serif = 92;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ QFont ms_sans_serif(double points, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
-    font.setStretch(kStretchTowardsMsSansSerif);
+    font.setStretch(stretch_towards_ms_sans_serif);
     return font;
 }
 

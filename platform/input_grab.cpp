@@ -13,7 +13,7 @@
 namespace corvala::platform {
 namespace {
 
-constexpr int kRetryMs = 100;
+constexpr int retry_ms = 100;
 
 bool grab_keyboard(xcb_connection_t* c, xcb_window_t window) {
     const auto cookie =
@@ -55,7 +55,7 @@ xcb_window_t native_window(QWidget* widget) {
 class Grabs {
   public:
     Grabs() {
-        retry_.setInterval(kRetryMs);
+        retry_.setInterval(retry_ms);
         QObject::connect(&retry_, &QTimer::timeout, [this] { apply(); });
     }
 

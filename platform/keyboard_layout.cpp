@@ -13,11 +13,11 @@
 namespace corvala::platform {
 namespace {
 
-constexpr unsigned long kFirstDeadKeysym = 0xfe50;
-constexpr unsigned long kLastDeadKeysym = 0xfe93;
+constexpr unsigned long first_dead_keysym = 0xfe50;
+constexpr unsigned long last_dead_keysym = 0xfe93;
 
 bool is_dead(unsigned long keysym) {
-    return keysym >= kFirstDeadKeysym && keysym <= kLastDeadKeysym;
+    return keysym >= first_dead_keysym && keysym <= last_dead_keysym;
 }
 
 std::vector<unsigned long> group_keysyms(XkbDescPtr xkb, int keycode, int group) {

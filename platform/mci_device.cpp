@@ -44,7 +44,7 @@ void MciDevice::set_command(std::string_view command) {
 
 std::int32_t MciDevice::mode() const {
     if (preparing_) {
-        const bool has_output = kind_ == MciKind::sound || owns_music_stream(this);
+        const bool has_output = kind_ == MciKind::Sound || owns_music_stream(this);
         return play_requested_ && has_output ? mci_mode_playing : mci_mode_stopped;
     }
     if (!started_ || !media_) return mci_mode_stopped;
@@ -60,10 +60,10 @@ void MciDevice::open() {
     status_timer_.start();
     if (!audio_output_ready()) return;
     if (device_type_ == sequencer) {
-        kind_ = MciKind::music;
+        kind_ = MciKind::Music;
         if (sound_font_path().empty()) return;
     } else if (device_type_ == wave_audio) {
-        kind_ = MciKind::sound;
+        kind_ = MciKind::Sound;
     } else {
         return;
     }
@@ -79,7 +79,7 @@ void MciDevice::open() {
 void MciDevice::play() {
     if ((!preparing_ && !media_) || mode() == mci_mode_playing) return;
     // The last device told to play owns the stream, whichever is ready first.
-    if (kind_ == MciKind::music) claim_music_stream(this);
+    if (kind_ == MciKind::Music) claim_music_stream(this);
     if (preparing_) {
         play_requested_ = true;
     } else {

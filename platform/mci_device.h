@@ -83,7 +83,7 @@ class MciDevice : public QObject, public MciControl {
     bool shareable_ = false;
     std::shared_ptr<MciPreparation> preparing_;
     bool play_requested_ = false;
-    MciKind kind_ = MciKind::sound;
+    MciKind kind_ = MciKind::Sound;
     std::shared_ptr<MciMedia> media_;
     int channel_ = -1;
     bool started_ = false;

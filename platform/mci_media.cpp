@@ -142,12 +142,12 @@ bool looks_playable(MciKind kind, const std::string& path) {
     const std::optional<long long> size = regular_file_size(path);
     if (!size || *size >= mci_file_size_limit) return false;
     const std::string start = first_bytes(path, 12);
-    if (kind == MciKind::sound) return is_riff(start, "WAVE");
+    if (kind == MciKind::Sound) return is_riff(start, "WAVE");
     return has_tag(start, 0, "MThd") || is_riff(start, "RMID");
 }
 
 std::unique_ptr<MciMedia> prepare_media(MciKind kind, const std::string& path) {
-    return kind == MciKind::music ? load_music(path) : load_sound(path);
+    return kind == MciKind::Music ? load_music(path) : load_sound(path);
 }
 
 void free_media(std::shared_ptr<MciMedia> media) {

@@ -19,7 +19,7 @@ namespace corvala::platform {
 // size (2 GiB) or more are refused rather than cut short.
 inline constexpr long long mci_file_size_limit = 1LL << 31;
 
-enum class MciKind { music, sound };
+enum class MciKind { Music, Sound };
 
 // Music for the sequencer or a sound for the wave device, ready to play.
 struct MciMedia {

@@ -8,8 +8,8 @@
 namespace corvala::platform {
 namespace {
 
-constexpr std::string_view kFolder = "corvala-screensaver";
-constexpr mode_t kNewHiveMode = 0600;
+constexpr std::string_view config_folder_name = "corvala-screensaver";
+constexpr mode_t new_hive_mode = 0600;
 
 }  // namespace
 
@@ -17,9 +17,9 @@ std::string hive_file_path(Hive hive) {
     if (hive == Hive::CurrentUser) {
         const auto base = config_home();
         if (!base) return {};
-        return *base + "/" + std::string(kFolder) + "/HKEY_CURRENT_USER.reg";
+        return *base + "/" + std::string(config_folder_name) + "/HKEY_CURRENT_USER.reg";
     }
-    return first_config_dir() + "/" + std::string(kFolder) + "/HKEY_LOCAL_MACHINE.reg";
+    return first_config_dir() + "/" + std::string(config_folder_name) + "/HKEY_LOCAL_MACHINE.reg";
 }
 
 std::string_view hive_root_name(Hive hive) {
@@ -56,7 +56,7 @@ FileResult set_registry_values(Hive hive, std::string_view key_path, const Named
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     const std::string key = full_key_path(hive, key_path);
-    return update_file(path, kNewHiveMode, [&](const std::optional<std::string>& bytes) {
+    return update_file(path, new_hive_mode, [&](const std::optional<std::string>& bytes) {
         RegistryHive h = bytes ? RegistryHive::parse(*bytes) : RegistryHive{};
         for (const auto& [name, value] : values) h.set(key, name, value);
         return h.serialize();

@@ -10,8 +10,8 @@
 namespace corvala::platform {
 namespace {
 
-constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
-constexpr std::string_view kOldHeader = "REGEDIT4";
+constexpr std::string_view hive_header = "Windows Registry Editor Version 5.00";
+constexpr std::string_view old_hive_header = "REGEDIT4";
 
 std::string lower_case(std::string_view text) {
     std::string out(text);
@@ -110,7 +110,7 @@ RegistryHive RegistryHive::parse(std::string_view file_bytes) {
         while (end < text.size() && !is_line_end(text[end])) ++end;
         const std::string_view line = trimmed(std::string_view(text).substr(start, end - start));
         start = end + 1;
-        if (line.empty() || line == kHeader || line == kOldHeader) continue;
+        if (line.empty() || line == hive_header || line == old_hive_header) continue;
         if (line.front() == '[' && line.back() == ']') {
             current = &hive.key_or_new(trimmed(line.substr(1, line.size() - 2)));
             continue;
@@ -131,7 +131,7 @@ RegistryHive RegistryHive::parse(std::string_view file_bytes) {
 }
 
 std::string RegistryHive::serialize() const {
-    std::string out = std::string(kHeader) + "\r\n";
+    std::string out = std::string(hive_header) + "\r\n";
     for (const std::string& line : preamble_) out += line + "\r\n";
     for (const Key& key : keys_) {
         out += "\r\n[" + key.path + "]\r\n";

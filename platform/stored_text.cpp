@@ -8,7 +8,7 @@
 namespace corvala::platform {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 
 // The length of the UTF-8 sequence at pos, or 0 when it is malformed.
 std::size_t sequence_length(std::string_view s, std::size_t pos) {
@@ -76,7 +76,7 @@ std::string decode_stored_text(std::string_view bytes) {
     if (bool little_endian = false; looks_like_utf16(bytes, little_endian)) {
         return utf16_to_utf8(bytes, little_endian);
     }
-    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+    if (bytes.starts_with(utf8_mark)) bytes.remove_prefix(utf8_mark.size());
     std::string text;
     text.reserve(bytes.size());
     std::size_t start = 0;

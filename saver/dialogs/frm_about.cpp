@@ -34,46 +34,46 @@ QFrame* line(QWidget* parent, const QColor& colour) {
 
 FrmAbout::FrmAbout(QWidget* owner)
     : QDialog(owner, dialog_window_flags),
-      lblTitle(new QLabel(this)),
-      lblVersion(new QLabel(this)),
-      Command1(new GraphicalButton(
+      title_label_(new QLabel(this)),
+      version_label_(new QLabel(this)),
+      website_button_(new GraphicalButton(
           icon_from(pictures::website_icon),
           tr("&Click here to visit the Tarnix Software website on the internet."), this)),
-      cmdOK(new QPushButton(tr("&OK"), this)),
-      cmdSysInfo(new QPushButton(tr("&System Info..."), this)) {
+      ok_button_(new QPushButton(tr("&OK"), this)),
+      system_info_button_(new QPushButton(tr("&System Info..."), this)) {
     setObjectName("frm_About");
     setFont(dialog_font());
-    lblTitle->setObjectName("lblTitle");
-    lblVersion->setObjectName("lblVersion");
-    Command1->setObjectName("Command1");
-    cmdOK->setObjectName("cmdOK");
-    cmdSysInfo->setObjectName("cmdSysInfo");
+    title_label_->setObjectName("lblTitle");
+    version_label_->setObjectName("lblVersion");
+    website_button_->setObjectName("Command1");
+    ok_button_->setObjectName("cmdOK");
+    system_info_button_->setObjectName("cmdSysInfo");
 
-    auto* Frame1 = new QFrame(this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->setFrameShadow(QFrame::Sunken);
-    auto* Image1 = new QLabel(Frame1);
-    Image1->setObjectName("Image1");
-    Image1->setFrameShape(QFrame::Box);
-    Image1->setLineWidth(1);
-    Image1->setPixmap(QPixmap(QString::fromLatin1(pictures::preview_path)));
-    auto* contact = new QLabel(text_of(about_texts::contact_details), Frame1);
+    auto* contact_frame = new QFrame(this);
+    contact_frame->setObjectName("Frame1");
+    contact_frame->setFrameShape(QFrame::Box);
+    contact_frame->setFrameShadow(QFrame::Sunken);
+    auto* preview_picture = new QLabel(contact_frame);
+    preview_picture->setObjectName("Image1");
+    preview_picture->setFrameShape(QFrame::Box);
+    preview_picture->setLineWidth(1);
+    preview_picture->setPixmap(QPixmap(QString::fromLatin1(pictures::preview_path)));
+    auto* contact = new QLabel(text_of(about_texts::contact_details), contact_frame);
     contact->setObjectName("lblContact");
     contact->setWordWrap(true);
     auto* grey_line = line(this, QColor(128, 128, 128));
     auto* white_line = line(this, Qt::white);
-    auto* lblDisclaimer = new QLabel(text_of(about_texts::disclaimer), this);
-    lblDisclaimer->setObjectName("lblDisclaimer");
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setStyleSheet("color: black;");
+    auto* disclaimer = new QLabel(text_of(about_texts::disclaimer), this);
+    disclaimer->setObjectName("lblDisclaimer");
+    disclaimer->setWordWrap(true);
+    disclaimer->setStyleSheet("color: black;");
 
-    lblTitle->setFont(dialog_font(true, 13.5));
-    lblTitle->setStyleSheet("color: black;");
-    lblTitle->setAlignment(Qt::AlignCenter);
-    lblVersion->setFont(dialog_font(true, 18));
-    lblVersion->setAlignment(Qt::AlignCenter);
-    Command1->setToolTip(
+    title_label_->setFont(dialog_font(true, 13.5));
+    title_label_->setStyleSheet("color: black;");
+    title_label_->setAlignment(Qt::AlignCenter);
+    version_label_->setFont(dialog_font(true, 18));
+    version_label_->setAlignment(Qt::AlignCenter);
+    website_button_->setToolTip(
         "Visit The Tarnix Software Website For The Latest Screen Savers And Multimedia Tools!");
 
     const platform::TwipsScale scale = form_scale();
@@ -81,39 +81,40 @@ FrmAbout::FrmAbout(QWidget* owner)
     platform::set_client_size(*this, 6390, 4740, scale);
     platform::place_controls(
         {
-            {lblTitle, {120, 120, 3600, 420}},
-            {lblVersion, {120, 600, 3600, 480}},
-            {Command1, {3840, 120, 2430, 1260}},
-            {Frame1, {120, 1470, 6150, 1890}},
-            {Image1, {120, 90, 2250 + 2 * pixel_y, 1680 + 2 * pixel_y}},
+            {title_label_, {120, 120, 3600, 420}},
+            {version_label_, {120, 600, 3600, 480}},
+            {website_button_, {3840, 120, 2430, 1260}},
+            {contact_frame, {120, 1470, 6150, 1890}},
+            {preview_picture, {120, 90, 2250 + 2 * pixel_y, 1680 + 2 * pixel_y}},
             {contact, {2580, 90, 3450, 1710}},
             {grey_line, {120, 3420, 6150, pixel_y}},
             {white_line, {120, 3420 + 15, 6150, 2 * pixel_y}},
-            {lblDisclaimer, {120, 3570, 4500, 1080}},
-            {cmdOK, {4800, 3600, 1470, 390}},
-            {cmdSysInfo, {4800, 4140, 1470, 390}},
+            {disclaimer, {120, 3570, 4500, 1080}},
+            {ok_button_, {4800, 3600, 1470, 390}},
+            {system_info_button_, {4800, 4140, 1470, 390}},
         },
         scale);
-    platform::set_tab_order({Command1, cmdOK, cmdSysInfo});
-    cmdOK->setDefault(true);
+    platform::set_tab_order({website_button_, ok_button_, system_info_button_});
+    ok_button_->setDefault(true);
 
-    connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
-    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(this); });
+    connect(website_button_, &QAbstractButton::clicked, this,
+            [this] { on_website_button_click(); });
+    connect(ok_button_, &QPushButton::clicked, this, [this] { accept(); });
+    connect(system_info_button_, &QPushButton::clicked, this, [this] { start_sys_info(this); });
 
     Form_Load();
-    Command1->setFocus();
+    website_button_->setFocus();
 }
 
 void FrmAbout::Form_Load() {
     setWindowTitle(tr("About ") + text_of(product_name));
-    lblVersion->setText(tr("Version ") + text_of(build::version));
-    lblTitle->setText(text_of(product_name));
+    version_label_->setText(tr("Version ") + text_of(build::version));
+    title_label_->setText(text_of(product_name));
 }
 
-void FrmAbout::Command1_Click() {
-    shell_result = platform::shell_open_url(std::string(build::web_address));
-    if (!platform::shell_succeeded(shell_result)) {
+void FrmAbout::on_website_button_click() {
+    shell_result_ = platform::shell_open_url(std::string(build::web_address));
+    if (!platform::shell_succeeded(shell_result_)) {
         platform::message_box(
             this, {"Error!",
                    "Error Launching Your Default Browser!\r\r"

@@ -17,14 +17,14 @@ class FrmAbout : public QDialog {
 
   private:
     void Form_Load();
-    void Command1_Click();
+    void on_website_button_click();
 
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    GraphicalButton* Command1;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
-    int shell_result = 0;
+    QLabel* title_label_;
+    QLabel* version_label_;
+    GraphicalButton* website_button_;
+    QPushButton* ok_button_;
+    QPushButton* system_info_button_;
+    int shell_result_ = 0;
 };
 
 }  // namespace corvala

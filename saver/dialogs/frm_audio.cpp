@@ -50,30 +50,30 @@ void show_audio_editor(QWidget* owner) {
 
 FrmAudio::FrmAudio(QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
-      Drive1(new QComboBox(this)),
-      Dir1(new platform::FolderListBox(this)),
-      File1(new platform::FileListBox(this)),
-      Label1(new QLabel(tr("Double Click On A File To Preview It"), this)),
-      Command5(new QPushButton(tr("&Remove Selected File(s)"), this)),
-      Command1(new QPushButton(tr("Add &Selected File(s)"), this)),
-      Command2(new QPushButton(tr("Add &All File(s)"), this)),
-      Label2(new QLabel(tr("List of audio files to play during the screen saver:"), this)),
-      List2(new QListWidget(this)),
-      Command6(new QPushButton(tr("&Cancel"), this)),
-      Command3(new QPushButton(tr("Save And &Exit"), this)) {
+      drive_box_(new QComboBox(this)),
+      folder_box_(new platform::FolderListBox(this)),
+      file_box_(new platform::FileListBox(this)),
+      preview_hint_(new QLabel(tr("Double Click On A File To Preview It"), this)),
+      remove_button_(new QPushButton(tr("&Remove Selected File(s)"), this)),
+      add_selected_button_(new QPushButton(tr("Add &Selected File(s)"), this)),
+      add_all_button_(new QPushButton(tr("Add &All File(s)"), this)),
+      list_label_(new QLabel(tr("List of audio files to play during the screen saver:"), this)),
+      audio_list_(new QListWidget(this)),
+      cancel_button_(new QPushButton(tr("&Cancel"), this)),
+      save_button_(new QPushButton(tr("Save And &Exit"), this)) {
     setObjectName("frm_audio");
     setFont(dialog_font());
-    Drive1->setObjectName("Drive1");
-    Dir1->setObjectName("Dir1");
-    File1->setObjectName("File1");
-    Label1->setObjectName("Label1");
-    Command5->setObjectName("Command5");
-    Command1->setObjectName("Command1");
-    Command2->setObjectName("Command2");
-    Label2->setObjectName("Label2");
-    List2->setObjectName("List2");
-    Command6->setObjectName("Command6");
-    Command3->setObjectName("Command3");
+    drive_box_->setObjectName("Drive1");
+    folder_box_->setObjectName("Dir1");
+    file_box_->setObjectName("File1");
+    preview_hint_->setObjectName("Label1");
+    remove_button_->setObjectName("Command5");
+    add_selected_button_->setObjectName("Command1");
+    add_all_button_->setObjectName("Command2");
+    list_label_->setObjectName("Label2");
+    audio_list_->setObjectName("List2");
+    cancel_button_->setObjectName("Command6");
+    save_button_->setObjectName("Command3");
 
     setWindowTitle(tr("Edit Screen Saver Audio Files ( .wav .mid )"));
     setWindowIcon(icon_from(pictures::audio_icon));
@@ -81,95 +81,99 @@ FrmAudio::FrmAudio(QWidget* owner)
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
-            {Drive1, {60, 60, 2775, 315}},
-            {Dir1, {60, 420, 2775, 1200}},
-            {Label1, {2940, 60, 3705, 225}},
-            {File1, {2940, 315, 3705, 1305}},
-            {Command5,
+            {drive_box_, {60, 60, 2775, 315}},
+            {folder_box_, {60, 420, 2775, 1200}},
+            {preview_hint_, {2940, 60, 3705, 225}},
+            {file_box_, {2940, 315, 3705, 1305}},
+            {remove_button_,
              {60, 1695, 2175, 360},
              " Removes the selected audio files from the playback list "},
-            {Command1,
+            {add_selected_button_,
              {2295, 1695, 2175, 360},
              " Add the audio files that are currently selected "},
-            {Command2, {4530, 1695, 2115, 360}, " Add all audio files from this directory "},
-            {Label2, {60, 2130, 4875, 225}},
-            {List2,
+            {add_all_button_, {4530, 1695, 2115, 360}, " Add all audio files from this directory "},
+            {list_label_, {60, 2130, 4875, 225}},
+            {audio_list_,
              {60, 2355, 4875, 1515},
              "This is a list of music files to play during the screen saver "},
-            {Command6, {5040, 2355, 1605, 400}, " Exit without saving changes "},
-            {Command3, {5040, 2835, 1605, 400}, " Save any changes and exit "},
+            {cancel_button_, {5040, 2355, 1605, 400}, " Exit without saving changes "},
+            {save_button_, {5040, 2835, 1605, 400}, " Save any changes and exit "},
         },
         scale);
-    platform::set_tab_order(
-        {Drive1, Dir1, File1, Command5, Command1, Command2, List2, Command6, Command3});
-    without_default({Command5, Command1, Command2, Command6, Command3});
+    platform::set_tab_order({drive_box_, folder_box_, file_box_, remove_button_,
+                             add_selected_button_, add_all_button_, audio_list_, cancel_button_,
+                             save_button_});
+    without_default(
+        {remove_button_, add_selected_button_, add_all_button_, cancel_button_, save_button_});
 
-    Drive1->setFont(arial(true));
-    Dir1->setFont(arial(false));
-    File1->setFont(arial(false));
-    set_colours(*Drive1, palette().color(QPalette::Button));
-    set_colours(*Dir1, palette().color(QPalette::Button));
-    set_colours(*File1, Qt::white);
-    Label1->setAlignment(Qt::AlignCenter);
-    List2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    drive_box_->setFont(arial(true));
+    folder_box_->setFont(arial(false));
+    file_box_->setFont(arial(false));
+    set_colours(*drive_box_, palette().color(QPalette::Button));
+    set_colours(*folder_box_, palette().color(QPalette::Button));
+    set_colours(*file_box_, Qt::white);
+    preview_hint_->setAlignment(Qt::AlignCenter);
+    audio_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     for (const std::string& drive : platform::mounted_drives()) {
-        Drive1->addItem(QString::fromStdString(drive));
+        drive_box_->addItem(QString::fromStdString(drive));
     }
     show_drive(platform::drive_of(std::filesystem::current_path().string()));
 
-    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
-    connect(Dir1, &platform::FolderListBox::path_changed, this, [this] { Dir1_Change(); });
-    connect(Dir1, &platform::FolderListBox::entry_clicked, this,
-            [this](int row) { Dir1_Click(row); });
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { do_audio(); });
-    connect(List2, &QListWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { add_files(true); });
-    connect(Command2, &QPushButton::clicked, this, [this] { add_files(false); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(drive_box_, &QComboBox::currentIndexChanged, this, [this] { on_drive_box_change(); });
+    connect(folder_box_, &platform::FolderListBox::path_changed, this,
+            [this] { on_folder_box_change(); });
+    connect(folder_box_, &platform::FolderListBox::entry_clicked, this,
+            [this](int row) { on_folder_box_click(row); });
+    connect(file_box_, &QListWidget::itemDoubleClicked, this, [this] { do_audio(); });
+    connect(audio_list_, &QListWidget::itemDoubleClicked, this,
+            [this] { on_audio_list_double_click(); });
+    connect(add_selected_button_, &QPushButton::clicked, this, [this] { add_files(true); });
+    connect(add_all_button_, &QPushButton::clicked, this, [this] { add_files(false); });
+    connect(remove_button_, &QPushButton::clicked, this, [this] { on_remove_button_click(); });
+    connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
+    connect(save_button_, &QPushButton::clicked, this, [this] { on_save_button_click(); });
 
     Form_Load();
 }
 
 void FrmAudio::Form_Load() {
     const std::string& browse_path = shared().audio_browse_path;
-    File1->set_pattern(audio_pattern);
+    file_box_->set_pattern(audio_pattern);
     const std::string drive = platform::drive_of(browse_path);
     if (drive != shown_drive_) {
         show_drive(drive);
-        Drive1_Change();
+        on_drive_box_change();
     }
     open_folder_or_above(browse_path);
     load_audio_list();
     for (const std::string& path : shared().audio_list)
-        List2->addItem(QString::fromStdString(path));
+        audio_list_->addItem(QString::fromStdString(path));
     platform::pump_events();
 }
 
-void FrmAudio::Drive1_Change() {
-    const std::string chosen = Drive1->currentText().toStdString();
-    if (Dir1->set_path(chosen)) {
+void FrmAudio::on_drive_box_change() {
+    const std::string chosen = drive_box_->currentText().toStdString();
+    if (folder_box_->set_path(chosen)) {
         shown_drive_ = chosen;
         return;
     }
     const std::string& browse_path = shared().audio_browse_path;
     const std::string home_drive = platform::drive_of(browse_path);
     if (home_drive != chosen) {
-        const int index = Drive1->findText(QString::fromStdString(home_drive));
-        if (index >= 0) Drive1->setCurrentIndex(index);
+        const int index = drive_box_->findText(QString::fromStdString(home_drive));
+        if (index >= 0) drive_box_->setCurrentIndex(index);
     }
     open_folder_or_above(browse_path);
 }
 
-void FrmAudio::Dir1_Change() { File1->set_path(Dir1->path()); }
+void FrmAudio::on_folder_box_change() { file_box_->set_path(folder_box_->path()); }
 
-void FrmAudio::Dir1_Click(int row) {
-    const std::string folder = Dir1->entry_path(row);
+void FrmAudio::on_folder_box_click(int row) {
+    const std::string folder = folder_box_->entry_path(row);
     // A double click clicks twice; one message is enough.
-    const bool already_shown = File1->path() == folder;
-    if (File1->set_path(folder) || already_shown) return;
+    const bool already_shown = file_box_->path() == folder;
+    if (file_box_->set_path(folder) || already_shown) return;
     platform::message_box(
         this, {"Screen Saver Audio Files",
                "The folder \"" + folder + "\" cannot be read, so none of its files can be listed.",
@@ -177,33 +181,34 @@ void FrmAudio::Dir1_Click(int row) {
 }
 
 void FrmAudio::add_files(bool selected_only) {
-    if (File1->count() == 0) return;
-    for (int i = 0; i < File1->count(); ++i) {
-        if (List2->count() >= audio_limit) {
+    if (file_box_->count() == 0) return;
+    for (int i = 0; i < file_box_->count(); ++i) {
+        if (audio_list_->count() >= audio_limit) {
             platform::message_box(
                 this, {"Screen Saver Audio Files", "Maximum of 500 Audio Files Reached!",
                        platform::MessageIcon::None, platform::MessageButtons::Ok});
             break;
         }
-        if (selected_only && !File1->item(i)->isSelected()) continue;
-        List2->addItem(QString::fromStdString(file_path(File1->file_name(i))));
+        if (selected_only && !file_box_->item(i)->isSelected()) continue;
+        audio_list_->addItem(QString::fromStdString(file_path(file_box_->file_name(i))));
     }
     platform::pump_events();
 }
 
-void FrmAudio::Command5_Click() {
-    if (List2->count() == 0) return;
-    for (int i = List2->count() - 1; i >= 0; --i) {
-        if (List2->item(i)->isSelected()) delete List2->takeItem(i);
+void FrmAudio::on_remove_button_click() {
+    if (audio_list_->count() == 0) return;
+    for (int i = audio_list_->count() - 1; i >= 0; --i) {
+        if (audio_list_->item(i)->isSelected()) delete audio_list_->takeItem(i);
     }
-    List2->setCurrentItem(nullptr);
+    audio_list_->setCurrentItem(nullptr);
 }
 
-void FrmAudio::Command3_Click() {
+void FrmAudio::on_save_button_click() {
     std::vector<std::string>& list = shared().audio_list;
     const std::vector<std::string> loaded = list;
     list.clear();
-    for (int k = 0; k < List2->count(); ++k) list.push_back(List2->item(k)->text().toStdString());
+    for (int k = 0; k < audio_list_->count(); ++k)
+        list.push_back(audio_list_->item(k)->text().toStdString());
     if (const auto result = save_audio_list(); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
         list = loaded;
@@ -214,19 +219,19 @@ void FrmAudio::Command3_Click() {
 }
 
 void FrmAudio::do_audio() {
-    const int row = File1->currentRow();
-    const std::string path = file_path(row >= 0 ? File1->file_name(row) : std::string());
+    const int row = file_box_->currentRow();
+    const std::string path = file_path(row >= 0 ? file_box_->file_name(row) : std::string());
     if (path.size() > 3) play_audio(path);
 }
 
-void FrmAudio::List2_DblClick() {
-    if (const QListWidgetItem* entry = List2->currentItem())
+void FrmAudio::on_audio_list_double_click() {
+    if (const QListWidgetItem* entry = audio_list_->currentItem())
         play_audio(entry->text().toStdString());
 }
 
 void FrmAudio::play_audio(const std::string& path) {
-    platform::open_file(MMControl1, audio_device_type_for(path), path);
-    MMControl1.set_command("Play");
+    platform::open_file(audio_device_, audio_device_type_for(path), path);
+    audio_device_.set_command("Play");
 }
 
 void FrmAudio::done(int result) {
@@ -238,34 +243,34 @@ void FrmAudio::done(int result) {
 }
 
 void FrmAudio::Form_Unload() {
-    MMControl1.set_command("Close");
+    audio_device_.set_command("Close");
     platform::pump_events();
-    if (!File1->path().empty())
-        shared().audio_browse_path = platform::with_trailing_slash(File1->path());
+    if (!file_box_->path().empty())
+        shared().audio_browse_path = platform::with_trailing_slash(file_box_->path());
 }
 
 void FrmAudio::show_drive(const std::string& drive) {
-    const QSignalBlocker quiet(Drive1);
-    int index = Drive1->findText(QString::fromStdString(drive));
+    const QSignalBlocker quiet(drive_box_);
+    int index = drive_box_->findText(QString::fromStdString(drive));
     if (index < 0) {
-        Drive1->addItem(QString::fromStdString(drive));
-        index = Drive1->count() - 1;
+        drive_box_->addItem(QString::fromStdString(drive));
+        index = drive_box_->count() - 1;
     }
-    Drive1->setCurrentIndex(index);
+    drive_box_->setCurrentIndex(index);
     shown_drive_ = drive;
 }
 
 void FrmAudio::open_folder_or_above(const std::string& folder) {
     std::filesystem::path candidate = std::filesystem::path(folder).lexically_normal();
-    while (!Dir1->set_path(candidate.string())) {
+    while (!folder_box_->set_path(candidate.string())) {
         if (!candidate.has_relative_path()) return;
         candidate = candidate.parent_path();
     }
-    show_drive(platform::drive_of(Dir1->path()));
+    show_drive(platform::drive_of(folder_box_->path()));
 }
 
 std::string FrmAudio::file_path(const std::string& name) const {
-    return platform::with_trailing_slash(File1->path()) + name;
+    return platform::with_trailing_slash(file_box_->path()) + name;
 }
 
 }  // namespace corvala

@@ -27,35 +27,35 @@ class FrmAudio : public NoCancelDialog {
 
   private:
     void Form_Load();
-    void Drive1_Change();
-    void Dir1_Change();
-    void Dir1_Click(int row);
+    void on_drive_box_change();
+    void on_folder_box_change();
+    void on_folder_box_click(int row);
     void add_files(bool selected_only);
-    void Command5_Click();
-    void Command3_Click();
+    void on_remove_button_click();
+    void on_save_button_click();
     void do_audio();
-    void List2_DblClick();
+    void on_audio_list_double_click();
     void play_audio(const std::string& path);
     void Form_Unload();
 
-    // Drive1 shows the drive, without running Drive1_Change.
+    // drive_box_ shows the drive, without running on_drive_box_change.
     void show_drive(const std::string& drive);
-    // Dir1 on the folder, or else on the nearest folder above it that opens.
+    // folder_box_ on the folder, or else on the nearest folder above it that opens.
     void open_folder_or_above(const std::string& folder);
     std::string file_path(const std::string& name) const;
 
-    QComboBox* Drive1;
-    platform::FolderListBox* Dir1;
-    platform::FileListBox* File1;
-    QLabel* Label1;
-    QPushButton* Command5;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QLabel* Label2;
-    QListWidget* List2;
-    QPushButton* Command6;
-    QPushButton* Command3;
-    platform::MciDevice MMControl1;
+    QComboBox* drive_box_;
+    platform::FolderListBox* folder_box_;
+    platform::FileListBox* file_box_;
+    QLabel* preview_hint_;
+    QPushButton* remove_button_;
+    QPushButton* add_selected_button_;
+    QPushButton* add_all_button_;
+    QLabel* list_label_;
+    QListWidget* audio_list_;
+    QPushButton* cancel_button_;
+    QPushButton* save_button_;
+    platform::MciDevice audio_device_;
     std::string shown_drive_;
     bool unloaded_ = false;
 };

@@ -17,20 +17,20 @@ namespace corvala {
 
 FrmCaptions::FrmCaptions(QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
-      List1(new QListWidget(this)),
-      Text1(new QLineEdit(this)),
-      Command2(new QPushButton(tr("&Add"), this)),
-      Command4(new QPushButton(tr("&Remove Selected Caption"), this)),
-      Command3(new QPushButton(tr("&Cancel"), this)),
-      Command1(new QPushButton(tr("Save And &Exit"), this)) {
+      caption_list_(new QListWidget(this)),
+      caption_box_(new QLineEdit(this)),
+      add_button_(new QPushButton(tr("&Add"), this)),
+      remove_button_(new QPushButton(tr("&Remove Selected Caption"), this)),
+      cancel_button_(new QPushButton(tr("&Cancel"), this)),
+      save_button_(new QPushButton(tr("Save And &Exit"), this)) {
     setObjectName("frm_captions");
     setFont(dialog_font());
-    List1->setObjectName("List1");
-    Text1->setObjectName("Text1");
-    Command2->setObjectName("Command2");
-    Command4->setObjectName("Command4");
-    Command3->setObjectName("Command3");
-    Command1->setObjectName("Command1");
+    caption_list_->setObjectName("List1");
+    caption_box_->setObjectName("Text1");
+    add_button_->setObjectName("Command2");
+    remove_button_->setObjectName("Command4");
+    cancel_button_->setObjectName("Command3");
+    save_button_->setObjectName("Command1");
 
     setWindowTitle(tr("Edit Screen Saver Captions"));
     setWindowIcon(icon_from(pictures::captions_icon));
@@ -38,70 +38,71 @@ FrmCaptions::FrmCaptions(QWidget* owner)
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
-            {List1,
+            {caption_list_,
              {60, 90, 6585, 2790},
              " This is the list of captions that will be randomly displayed during the screen "
              "saver "},
-            {Text1, {60, 2970, 5745, 315}, " Enter a new caption here "},
-            {Command2, {5880, 2970, 735, 315}, " Adds the entered text into the caption list "},
-            {Command4, {60, 3420, 2265, 400}, " Remove currently selected caption "},
-            {Command3, {3750, 3420, 1335, 400}, " Exit without saving any changes "},
-            {Command1, {5280, 3420, 1335, 400}, " Save any changes and exit "},
+            {caption_box_, {60, 2970, 5745, 315}, " Enter a new caption here "},
+            {add_button_, {5880, 2970, 735, 315}, " Adds the entered text into the caption list "},
+            {remove_button_, {60, 3420, 2265, 400}, " Remove currently selected caption "},
+            {cancel_button_, {3750, 3420, 1335, 400}, " Exit without saving any changes "},
+            {save_button_, {5280, 3420, 1335, 400}, " Save any changes and exit "},
         },
         scale);
-    platform::set_tab_order({List1, Text1, Command2, Command4, Command3, Command1});
-    without_default({Command2, Command4, Command3, Command1});
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    platform::set_tab_order(
+        {caption_list_, caption_box_, add_button_, remove_button_, cancel_button_, save_button_});
+    without_default({add_button_, remove_button_, cancel_button_, save_button_});
+    caption_list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Text1, &QLineEdit::returnPressed, this, [this] { Command2_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(add_button_, &QPushButton::clicked, this, [this] { on_add_button_click(); });
+    connect(caption_box_, &QLineEdit::returnPressed, this, [this] { on_add_button_click(); });
+    connect(remove_button_, &QPushButton::clicked, this, [this] { on_remove_button_click(); });
+    connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
+    connect(save_button_, &QPushButton::clicked, this, [this] { on_save_button_click(); });
 
     Form_Load();
-    List1->setFocus();
+    caption_list_->setFocus();
 }
 
 void FrmCaptions::Form_Load() {
-    List1->clear();
+    caption_list_->clear();
     load_captions();
     for (const std::string& caption : shared().captions)
-        List1->addItem(QString::fromStdString(caption));
+        caption_list_->addItem(QString::fromStdString(caption));
 }
 
-void FrmCaptions::Command2_Click() {
-    if (!Text1->text().isEmpty()) {
-        if (List1->count() >= caption_limit) {
+void FrmCaptions::on_add_button_click() {
+    if (!caption_box_->text().isEmpty()) {
+        if (caption_list_->count() >= caption_limit) {
             platform::message_box(this,
                                   {std::string(product_name),
                                    "The caption list is full: it holds at most 100 captions.\n"
                                    "Please remove a caption before adding another.",
                                    platform::MessageIcon::Warning, platform::MessageButtons::Ok});
         } else {
-            List1->addItem(Text1->text());
+            caption_list_->addItem(caption_box_->text());
         }
     }
     platform::pump_events();
 }
 
-void FrmCaptions::Command4_Click() {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
+void FrmCaptions::on_remove_button_click() {
+    const QList<QListWidgetItem*> selected = caption_list_->selectedItems();
     if (!selected.isEmpty()) {
-        delete List1->takeItem(List1->row(selected.front()));
+        delete caption_list_->takeItem(caption_list_->row(selected.front()));
         // The list box would select the next caption, and a second press
         // would remove it too.
-        List1->setCurrentItem(nullptr);
+        caption_list_->setCurrentItem(nullptr);
     }
     platform::pump_events();
 }
 
-void FrmCaptions::Command1_Click() {
+void FrmCaptions::on_save_button_click() {
     std::vector<std::string>& captions = shared().captions;
     const std::vector<std::string> loaded = captions;
     captions.clear();
-    for (int k = 0; k < List1->count(); ++k)
-        captions.push_back(List1->item(k)->text().toStdString());
+    for (int k = 0; k < caption_list_->count(); ++k)
+        captions.push_back(caption_list_->item(k)->text().toStdString());
     if (const auto result = save_captions(); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
         captions = loaded;

@@ -15,16 +15,16 @@ class FrmCaptions : public NoCancelDialog {
 
   private:
     void Form_Load();
-    void Command2_Click();
-    void Command4_Click();
-    void Command1_Click();
+    void on_add_button_click();
+    void on_remove_button_click();
+    void on_save_button_click();
 
-    QListWidget* List1;
-    QLineEdit* Text1;
-    QPushButton* Command2;
-    QPushButton* Command4;
-    QPushButton* Command3;
-    QPushButton* Command1;
+    QListWidget* caption_list_;
+    QLineEdit* caption_box_;
+    QPushButton* add_button_;
+    QPushButton* remove_button_;
+    QPushButton* cancel_button_;
+    QPushButton* save_button_;
 };
 
 }  // namespace corvala

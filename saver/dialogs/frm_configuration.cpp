@@ -20,62 +20,64 @@ namespace corvala {
 FrmConfiguration::FrmConfiguration(std::function<void()> unload)
     : NoCancelDialog(nullptr, dialog_window_flags),
       unload_(std::move(unload)),
-      Image1(new QLabel(this)),
-      Command3(new QPushButton(tr("&Tarnix Products"), this)),
-      Command2(new QPushButton(tr("&About"), this)),
-      Command7(new QPushButton(tr("&Options"), this)),
-      Command6(new QPushButton(tr("&Preview"), this)),
-      Command4(new QPushButton(tr("&Exit"), this)) {
+      title_picture_(new QLabel(this)),
+      products_button_(new QPushButton(tr("&Tarnix Products"), this)),
+      about_button_(new QPushButton(tr("&About"), this)),
+      options_button_(new QPushButton(tr("&Options"), this)),
+      preview_button_(new QPushButton(tr("&Preview"), this)),
+      exit_button_(new QPushButton(tr("&Exit"), this)) {
     setObjectName("frm_configuration");
     setFont(dialog_font());
-    Image1->setObjectName("Image1");
-    Command3->setObjectName("Command3");
-    Command2->setObjectName("Command2");
-    Command7->setObjectName("Command7");
-    Command6->setObjectName("Command6");
-    Command4->setObjectName("Command4");
+    title_picture_->setObjectName("Image1");
+    products_button_->setObjectName("Command3");
+    about_button_->setObjectName("Command2");
+    options_button_->setObjectName("Command7");
+    preview_button_->setObjectName("Command6");
+    exit_button_->setObjectName("Command4");
 
     const platform::TwipsScale scale = form_scale();
     platform::set_client_size(*this, 7500, 5625, scale);
     platform::place_controls(
         {
-            {Image1, {0, 0, 7500, 5625}},
-            {Command3,
+            {title_picture_, {0, 0, 7500, 5625}},
+            {products_button_,
              {2610, 240, 2250, 300},
              " Click here to learn about other Tarnix Software products "},
-            {Command2,
+            {about_button_,
              {5070, 240, 2250, 300},
              " Click here to learn more about this screen saver "},
-            {Command7,
+            {options_button_,
              {1110, 4620, 1680, 300},
              " Click here to change the settings for this screen saver "},
-            {Command6, {2910, 4620, 1680, 300}, " Click here to preview the screen saver! "},
-            {Command4, {4710, 4620, 1680, 300}, " Click here to exit "},
+            {preview_button_, {2910, 4620, 1680, 300}, " Click here to preview the screen saver! "},
+            {exit_button_, {4710, 4620, 1680, 300}, " Click here to exit "},
         },
         scale);
-    platform::set_tab_order({Command3, Command2, Command7, Command6, Command4});
-    without_default({Command3, Command2, Command7, Command6, Command4});
+    platform::set_tab_order(
+        {products_button_, about_button_, options_button_, preview_button_, exit_button_});
+    without_default(
+        {products_button_, about_button_, options_button_, preview_button_, exit_button_});
 
-    Image1->setPixmap(QPixmap(QString::fromLatin1(pictures::title_path)));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->lower();
+    title_picture_->setPixmap(QPixmap(QString::fromLatin1(pictures::title_path)));
+    title_picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    title_picture_->lower();
     QPalette black_background = palette();
     black_background.setColor(QPalette::Window, Qt::black);
     setPalette(black_background);
     setAutoFillBackground(true);
     setWindowIcon(icon_from(pictures::saver_icon));
 
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { close(); });
+    connect(products_button_, &QPushButton::clicked, this, [this] { on_products_button_click(); });
+    connect(about_button_, &QPushButton::clicked, this, [this] { on_about_button_click(); });
+    connect(options_button_, &QPushButton::clicked, this, [this] { on_options_button_click(); });
+    connect(preview_button_, &QPushButton::clicked, this, [this] { on_preview_button_click(); });
+    connect(exit_button_, &QPushButton::clicked, this, [this] { close(); });
 
     Form_Load();
 }
 
 void FrmConfiguration::show_window() {
-    Command3->setFocus();
+    products_button_->setFocus();
     show();
 }
 
@@ -86,10 +88,10 @@ void FrmConfiguration::Form_Load() {
     load_settings();
 }
 
-void FrmConfiguration::Command3_Click() {
-    shell_result = platform::shell_start_program(shared().settings.install_path +
-                                                 std::string(build::catalogue_program));
-    if (!platform::shell_succeeded(shell_result)) {
+void FrmConfiguration::on_products_button_click() {
+    shell_result_ = platform::shell_start_program(shared().settings.install_path +
+                                                  std::string(build::catalogue_program));
+    if (!platform::shell_succeeded(shell_result_)) {
         platform::message_box(this, {"Error!",
                                      "Error Launching Tarnix_Products.exe!\r\r"
                                      "Please make sure you have this program installed properly!",
@@ -97,14 +99,14 @@ void FrmConfiguration::Command3_Click() {
     }
 }
 
-void FrmConfiguration::Command6_Click() { run_show_for_configuration_preview(); }
+void FrmConfiguration::on_preview_button_click() { run_show_for_configuration_preview(); }
 
-void FrmConfiguration::Command7_Click() {
+void FrmConfiguration::on_options_button_click() {
     FrmOptions options(this);
     options.exec();
 }
 
-void FrmConfiguration::Command2_Click() {
+void FrmConfiguration::on_about_button_click() {
     FrmAbout about(this);
     about.exec();
 }

@@ -27,19 +27,19 @@ class FrmConfiguration : public NoCancelDialog {
 
   private:
     void Form_Load();
-    void Command3_Click();
-    void Command6_Click();
-    void Command7_Click();
-    void Command2_Click();
+    void on_products_button_click();
+    void on_preview_button_click();
+    void on_options_button_click();
+    void on_about_button_click();
 
     std::function<void()> unload_;
-    QLabel* Image1;
-    QPushButton* Command3;
-    QPushButton* Command2;
-    QPushButton* Command7;
-    QPushButton* Command6;
-    QPushButton* Command4;
-    int shell_result = 0;
+    QLabel* title_picture_;
+    QPushButton* products_button_;
+    QPushButton* about_button_;
+    QPushButton* options_button_;
+    QPushButton* preview_button_;
+    QPushButton* exit_button_;
+    int shell_result_ = 0;
 };
 
 }  // namespace corvala

@@ -11,8 +11,8 @@
 #include "platform/keyboard_layout.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "saver/dialogs/new_password_rules.h"
 #include "saver/dialogs/password_box.h"
-#include "saver/dialogs/unshift_text.h"
 #include "saver/startup/os_wrappers.h"
 #include "saver/startup/password_scrambler.h"
 #include "saver/startup/shared_state.h"
@@ -20,8 +20,6 @@
 
 namespace corvala {
 namespace {
-
-constexpr qsizetype kMaximumLength = 30;
 
 QString characters_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -31,29 +29,30 @@ QString characters_of(std::string_view text) {
 
 FrmNewPassword::FrmNewPassword(QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
-      Label1(new QLabel(this)),
-      Label2(new QLabel(tr("New Password:"), this)),
-      NewPassword(new QLineEdit(this)),
-      Label3(new QLabel(tr("Confirm new password:"), this)),
-      NewPassword2(new QLineEdit(this)),
-      OK(new QPushButton(tr("OK"), this)),
-      Cancel(new QPushButton(tr("Cancel"), this)) {
+      title_label_(new QLabel(this)),
+      password_label_(new QLabel(tr("New Password:"), this)),
+      password_box_(new QLineEdit(this)),
+      confirm_label_(new QLabel(tr("Confirm new password:"), this)),
+      confirm_box_(new QLineEdit(this)),
+      ok_button_(new QPushButton(tr("OK"), this)),
+      cancel_button_(new QPushButton(tr("Cancel"), this)) {
     setObjectName("frm_newpassword");
-    Label1->setObjectName("Label1");
-    Label2->setObjectName("Label2");
-    NewPassword->setObjectName("NewPassword");
-    Label3->setObjectName("Label3");
-    NewPassword2->setObjectName("NewPassword2");
-    OK->setObjectName("OK");
-    Cancel->setObjectName("Cancel");
+    title_label_->setObjectName("Label1");
+    password_label_->setObjectName("Label2");
+    password_box_->setObjectName("NewPassword");
+    confirm_label_->setObjectName("Label3");
+    confirm_box_->setObjectName("NewPassword2");
+    ok_button_->setObjectName("OK");
+    cancel_button_->setObjectName("Cancel");
 
     setWindowTitle(tr("Change  Password"));
     setWindowIcon(icon_from(pictures::saver_icon));
     setFont(dialog_font(true));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, OK, Cancel})
+    for (QWidget* w : std::initializer_list<QWidget*>{title_label_, password_label_, confirm_label_,
+                                                      ok_button_, cancel_button_})
         w->setFont(dialog_font(false));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    for (QLineEdit* box : {NewPassword, NewPassword2}) {
+    title_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (QLineEdit* box : {password_box_, confirm_box_}) {
         show_as_stars(*box);
         box->setStyleSheet("QLineEdit { color: black; background: white; }");
     }
@@ -62,72 +61,55 @@ FrmNewPassword::FrmNewPassword(QWidget* owner)
     platform::set_client_size(*this, 5265, 1545, scale);
     platform::place_controls(
         {
-            {Label1, {60, 135, 3840, 240}},
-            {Label2, {180, 630, 1110, 195}},
-            {NewPassword, {1980, 630, 1605, 330}},
-            {Label3, {180, 1080, 1635, 195}},
-            {NewPassword2, {1980, 1080, 1605, 315}},
-            {OK, {4050, 180, 1095, 330}},
-            {Cancel, {4050, 585, 1095, 330}},
+            {title_label_, {60, 135, 3840, 240}},
+            {password_label_, {180, 630, 1110, 195}},
+            {password_box_, {1980, 630, 1605, 330}},
+            {confirm_label_, {180, 1080, 1635, 195}},
+            {confirm_box_, {1980, 1080, 1605, 315}},
+            {ok_button_, {4050, 180, 1095, 330}},
+            {cancel_button_, {4050, 585, 1095, 330}},
         },
         scale);
-    platform::set_tab_order({NewPassword, NewPassword2, OK, Cancel});
-    without_default({OK, Cancel});
+    platform::set_tab_order({password_box_, confirm_box_, ok_button_, cancel_button_});
+    without_default({ok_button_, cancel_button_});
 
-    connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
-    connect(Cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(ok_button_, &QPushButton::clicked, this, [this] { on_ok_button_click(); });
+    connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
 
     Form_Load();
-    NewPassword->setFocus();
+    password_box_->setFocus();
 }
 
 void FrmNewPassword::Form_Load() {
     center_form(*this);
-    Label1->setText(tr("Change password for ") + characters_of(product_name));
-    NewPassword->clear();
-    NewPassword2->clear();
+    title_label_->setText(tr("Change password for ") + characters_of(product_name));
+    password_box_->clear();
+    confirm_box_->clear();
 }
 
-void FrmNewPassword::OK_Click() {
-    const platform::KeyboardLayout layout = platform::KeyboardLayout::active();
-    const auto first = unshift_text(NewPassword->text().toStdString(), layout);
-    const auto second = unshift_text(NewPassword2->text().toStdString(), layout);
-    if (!first || !second) {
-        platform::message_box(
-            this, {"Change Password",
-                   "The password holds a character that cannot be used.\n"
-                   "Use only characters that a key of this keyboard types directly (no accent "
-                   "keys) and that the Western European character set holds.",
-                   platform::MessageIcon::Warning, platform::MessageButtons::Ok});
+void FrmNewPassword::on_ok_button_click() {
+    const NewPasswordCheck check =
+        check_new_password(password_box_->text().toStdString(), confirm_box_->text().toStdString(),
+                           platform::KeyboardLayout::active());
+    if (check.entries) {
+        password_box_->setText(characters_of(check.entries->first));
+        confirm_box_->setText(characters_of(check.entries->second));
+    }
+    if (check.refusal) {
+        platform::message_box(this, *check.refusal);
         return;
     }
-    NewPassword->setText(characters_of(*first));
-    NewPassword2->setText(characters_of(*second));
-
-    if (*first != *second) {
-        platform::message_box(this,
-                              {"Microsoft Windows",
-                               "The new and confirmed passwords do not match. Please type "
-                               "them again.",
-                               platform::MessageIcon::Critical, platform::MessageButtons::Ok});
-        return;
-    }
-    if (NewPassword->text().size() > kMaximumLength) {
-        platform::message_box(this,
-                              {"Change Password", "New password too long\nMaximum length 30 chars",
-                               platform::MessageIcon::Warning, platform::MessageButtons::Ok});
-        return;
-    }
+    const std::string& password = check.entries->first;
     // Nothing changes in memory until the password is stored: after a failed
     // store the dialog stays open with the entries, and "Cancel" keeps the old one.
-    const std::string scrambled = scrambled_form(*first);
+    const std::string scrambled = scrambled_form(password);
     if (const auto result =
             platform::save_setting(settings_app_name, settings_section, "misc", scrambled);
         !result.ok()) {
         show_write_failure(this, result);
         return;
     }
-    shared().password = *first;
+    shared().password = password;
     shared().settings.password_scrambled = scrambled;
     platform::pump_events();
     accept();

@@ -15,15 +15,15 @@ class FrmNewPassword : public NoCancelDialog {
 
   private:
     void Form_Load();
-    void OK_Click();
+    void on_ok_button_click();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* NewPassword;
-    QLabel* Label3;
-    QLineEdit* NewPassword2;
-    QPushButton* OK;
-    QPushButton* Cancel;
+    QLabel* title_label_;
+    QLabel* password_label_;
+    QLineEdit* password_box_;
+    QLabel* confirm_label_;
+    QLineEdit* confirm_box_;
+    QPushButton* ok_button_;
+    QPushButton* cancel_button_;
 };
 
 }  // namespace corvala

@@ -12,8 +12,8 @@
 #include "saver/dialogs/frm_captions.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/graphical_button.h"
+#include "saver/dialogs/option_bindings.h"
 #include "saver/dialogs/option_slider.h"
-#include "saver/startup/number_text.h"
 #include "saver/startup/settings.h"
 #include "saver/startup/shared_state.h"
 #include "saver/startup/write_failure.h"
@@ -21,24 +21,21 @@
 namespace corvala {
 namespace {
 
-constexpr int kFrameLeft = 90;
-constexpr int kFrameWidth = 2835;
-constexpr int kFrameHeight = 645;
-constexpr int kSliderLeft = 840;
-constexpr int kSliderWidth = 1230;
-constexpr int kSliderHeight = 255;
-constexpr int kLabelHeight = 195;
-constexpr int kLabelGap = 45;
-constexpr int kLeftLabelLeft = 45;
-constexpr int kRightLabelWidth = 705;
+constexpr int frame_left = 90;
+constexpr int frame_width = 2835;
+constexpr int frame_height = 645;
+constexpr int slider_left = 840;
+constexpr int slider_width = 1230;
+constexpr int slider_height = 255;
+constexpr int label_height = 195;
+constexpr int label_gap = 45;
+constexpr int left_label_left = 45;
+constexpr int right_label_width = 705;
 
-// A check box shows a stored text as checked only when it reads as 1, the
-// way the show reads it.
-bool is_on(std::string_view text) { return round_half_even(leading_number(text)) == 1; }
-
-std::int32_t shown_value(std::int32_t& setting, std::int32_t replacement) {
-    if (setting == 0) setting = replacement;
-    return setting;
+template <typename Control>
+Control* control(const QWidget& dialog, std::string_view name) {
+    return dialog.findChild<Control*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace
@@ -50,82 +47,85 @@ FrmOptions::FrmOptions(QWidget* owner) : NoCancelDialog(owner, dialog_window_fla
     setWindowIcon(icon_from(pictures::saver_icon));
     platform::set_client_size(*this, 4800, 4155, form_scale());
 
-    HScroll1 = add_slider("Frame1", "HScroll1", tr("How Long To Display Each Scene"), 60, 270, 20,
-                          tr("Shorter"), tr("Longer"));
-    HScroll4 = add_slider("Frame2", "HScroll4", tr("Frequency Of Snow"), 720, 270, 20, tr("Less"),
-                          tr("More"));
-    HScroll3 = add_slider("Frame3", "HScroll3", tr("Frequency Of Captions"), 1380, 240, 20,
-                          tr("More"), tr("Less"));
-    HScroll2 = add_slider("Frame4", "HScroll2", tr("Frequency Of Audio Files"), 2040, 270, 60,
-                          tr("More"), tr("Less"));
-    HScroll5 = add_slider("Frame5", "HScroll5", tr("Animation Frame Rate"), 2700, 270, 40,
-                          tr("Faster"), tr("Slower"));
+    scene_time_slider_ = add_slider("Frame1", "HScroll1", tr("How Long To Display Each Scene"), 60,
+                                    270, tr("Shorter"), tr("Longer"));
+    snow_slider_ =
+        add_slider("Frame2", "HScroll4", tr("Frequency Of Snow"), 720, 270, tr("Less"), tr("More"));
+    caption_slider_ = add_slider("Frame3", "HScroll3", tr("Frequency Of Captions"), 1380, 240,
+                                 tr("More"), tr("Less"));
+    audio_slider_ = add_slider("Frame4", "HScroll2", tr("Frequency Of Audio Files"), 2040, 270,
+                               tr("More"), tr("Less"));
+    frame_rate_slider_ = add_slider("Frame5", "HScroll5", tr("Animation Frame Rate"), 2700, 270,
+                                    tr("Faster"), tr("Slower"));
 
-    Check2 = add_check("Check2", tr("Display &Time"));
-    Check3 = add_check("Check3", tr("&Display Captions"));
-    Check1 = add_check("Check1", tr("Play &Audio"));
-    Check4 = add_check("Check4", tr("Save As &Wallpaper"));
+    show_time_check_ = add_check("Check2", tr("Display &Time"));
+    captions_check_ = add_check("Check3", tr("&Display Captions"));
+    audio_check_ = add_check("Check1", tr("Play &Audio"));
+    wallpaper_check_ = add_check("Check4", tr("Save As &Wallpaper"));
 
-    Command8 = add_button("Command8", pictures::audio_icon, tr("&Edit Audio Files"));
-    Command7 = add_button("Command7", pictures::captions_icon, tr("Edit &Captions"));
-    Command2 = add_button("Command2", pictures::password_icon, tr("&Password"));
-    Command1 = add_button("Command1", pictures::ok_icon, tr("&Ok"));
+    edit_audio_button_ = add_button("Command8", pictures::audio_icon, tr("&Edit Audio Files"));
+    edit_captions_button_ = add_button("Command7", pictures::captions_icon, tr("Edit &Captions"));
+    password_button_ = add_button("Command2", pictures::password_icon, tr("&Password"));
+    ok_button_ = add_button("Command1", pictures::ok_icon, tr("&Ok"));
 
     platform::place_controls(
         {
-            {Check2,
+            {show_time_check_,
              {90, 3510, 1215, 255},
              " Place a check here to display the time of day during the screen saver "},
-            {Check3,
+            {captions_check_,
              {1440, 3510, 1485, 255},
              " Place a check here to display any captions that are available during the screen "
              "saver "},
-            {Check1,
+            {audio_check_,
              {90, 3780, 1095, 255},
              " Place a check here to turn on any audio available during the screen saver "},
-            {Check4,
+            {wallpaper_check_,
              {1230, 3780, 1695, 255},
              " Place a check here to save a screen copy of the screen saver as wall paper when the "
              "screen saver exits "},
-            {Command8,
+            {edit_audio_button_,
              {3060, 150, 1635, 800},
              " Click here to edit the list of audio files that will play during the screen saver "},
-            {Command7,
+            {edit_captions_button_,
              {3060, 1110, 1635, 800},
              " Click here to edit the list of captions that will be displayed during the screen "
              "saver "},
-            {Command2,
+            {password_button_,
              {3060, 2040, 1635, 800},
              " Click here to change the password for this screen saver "},
-            {Command1, {3060, 3240, 1635, 800}, " Click here to exit this menu "},
+            {ok_button_, {3060, 3240, 1635, 800}, " Click here to exit this menu "},
         },
         form_scale());
-    platform::set_tab_order({HScroll1, HScroll4, HScroll3, HScroll2, HScroll5, Check2, Check3,
-                             Check1, Check4, Command8, Command7, Command2, Command1});
+    platform::set_tab_order({scene_time_slider_, snow_slider_, caption_slider_, audio_slider_,
+                             frame_rate_slider_, show_time_check_, captions_check_, audio_check_,
+                             wallpaper_check_, edit_audio_button_, edit_captions_button_,
+                             password_button_, ok_button_});
 
-    connect(Command8, &QAbstractButton::clicked, this, [this] { show_audio_editor(this); });
-    connect(Command7, &QAbstractButton::clicked, this, [this] {
+    connect(edit_audio_button_, &QAbstractButton::clicked, this,
+            [this] { show_audio_editor(this); });
+    connect(edit_captions_button_, &QAbstractButton::clicked, this, [this] {
         FrmCaptions editor(this);
         editor.exec();
     });
-    connect(Command2, &QAbstractButton::clicked, this, [this] {
+    connect(password_button_, &QAbstractButton::clicked, this, [this] {
         FrmNewPassword dialog(this);
         dialog.exec();
     });
-    connect(Command1, &QAbstractButton::clicked, this, [this] { accept(); });
+    connect(ok_button_, &QAbstractButton::clicked, this, [this] { accept(); });
 
     Form_Load();
-    HScroll1->setFocus();
+    scene_time_slider_->setFocus();
 }
 
 QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_name,
-                                   const QString& caption, int top, int slider_top, int maximum,
+                                   const QString& caption, int top, int slider_top,
                                    const QString& left_text, const QString& right_text) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(frame_name);
     auto* slider = new OptionSlider(frame);
     slider->setObjectName(slider_name);
-    slider->setRange(1, maximum);
+    slider->setRange(1, slider_binding(slider_name).maximum);
     slider->setSingleStep(1);
     slider->setPageStep(1);
     auto* left = new QLabel(left_text, frame);
@@ -133,15 +133,15 @@ QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_na
     auto* right = new QLabel(right_text, frame);
     right->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    const int label_top = slider_top + (kSliderHeight - kLabelHeight) / 2;
+    const int label_top = slider_top + (slider_height - label_height) / 2;
     platform::place_controls(
         {
-            {frame, {kFrameLeft, top, kFrameWidth, kFrameHeight}},
-            {slider, {kSliderLeft, slider_top, kSliderWidth, kSliderHeight}},
+            {frame, {frame_left, top, frame_width, frame_height}},
+            {slider, {slider_left, slider_top, slider_width, slider_height}},
             {left,
-             {kLeftLabelLeft, label_top, kSliderLeft - kLabelGap - kLeftLabelLeft, kLabelHeight}},
+             {left_label_left, label_top, slider_left - label_gap - left_label_left, label_height}},
             {right,
-             {kSliderLeft + kSliderWidth + kLabelGap, label_top, kRightLabelWidth, kLabelHeight}},
+             {slider_left + slider_width + label_gap, label_top, right_label_width, label_height}},
         },
         form_scale());
     return slider;
@@ -171,28 +171,18 @@ void FrmOptions::Form_Load() {
 
 void FrmOptions::display_settings() {
     Settings& s = shared().settings;
-    HScroll1->setValue(shown_value(s.cycle_speed_value, 1));
-    HScroll2->setValue(shown_value(s.audio_seconds, 1));
-    HScroll3->setValue(shown_value(s.scroller_delay, 1));
-    HScroll4->setValue(shown_value(s.object_frequency, 1));
-    HScroll5->setValue(static_cast<int>(round_half_even(shown_value(s.frame_rate, 20) / 5.0)));
-    Check1->setChecked(is_on(s.audio_on));
-    Check2->setChecked(is_on(s.show_time));
-    Check3->setChecked(s.scroller_active == 1);
-    Check4->setChecked(s.save_as_wallpaper == 1);
+    for (const SliderBinding& binding : option_sliders)
+        control<QScrollBar>(*this, binding.control)->setValue(slider_position(s, binding));
+    for (const CheckBinding& binding : option_checks)
+        control<QCheckBox>(*this, binding.control)->setChecked(is_checked(s, binding));
 }
 
 void FrmOptions::update_settings() {
     Settings& s = shared().settings;
-    s.show_time = Check2->isChecked() ? "1" : "0";
-    s.audio_on = Check1->isChecked() ? "1" : "0";
-    s.scroller_active = Check3->isChecked() ? 1 : 0;
-    s.save_as_wallpaper = Check4->isChecked() ? 1 : 0;
-    s.cycle_speed_value = HScroll1->value();
-    s.audio_seconds = HScroll2->value();
-    s.scroller_delay = HScroll3->value();
-    s.object_frequency = HScroll4->value();
-    s.frame_rate = HScroll5->value() * 5;
+    for (const CheckBinding& binding : option_checks)
+        set_from_check(s, binding, control<QCheckBox>(*this, binding.control)->isChecked());
+    for (const SliderBinding& binding : option_sliders)
+        set_from_slider(s, binding, control<QScrollBar>(*this, binding.control)->value());
     // Every way out saves, so a failure is told once and the dialog still closes.
     if (const auto result = save_settings(); !result.ok()) show_write_failure(this, result);
 }

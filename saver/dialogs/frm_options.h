@@ -20,7 +20,7 @@ class FrmOptions : public NoCancelDialog {
 
   private:
     QScrollBar* add_slider(const char* frame_name, const char* slider_name, const QString& caption,
-                           int top, int slider_top, int maximum, const QString& left_text,
+                           int top, int slider_top, const QString& left_text,
                            const QString& right_text);
     QCheckBox* add_check(const char* name, const QString& caption);
     GraphicalButton* add_button(const char* name, const pictures::IconPaths& icon,
@@ -30,19 +30,19 @@ class FrmOptions : public NoCancelDialog {
     void display_settings();
     void update_settings();
 
-    QScrollBar* HScroll1;
-    QScrollBar* HScroll4;
-    QScrollBar* HScroll3;
-    QScrollBar* HScroll2;
-    QScrollBar* HScroll5;
-    QCheckBox* Check2;
-    QCheckBox* Check3;
-    QCheckBox* Check1;
-    QCheckBox* Check4;
-    GraphicalButton* Command8;
-    GraphicalButton* Command7;
-    GraphicalButton* Command2;
-    GraphicalButton* Command1;
+    QScrollBar* scene_time_slider_;
+    QScrollBar* snow_slider_;
+    QScrollBar* caption_slider_;
+    QScrollBar* audio_slider_;
+    QScrollBar* frame_rate_slider_;
+    QCheckBox* show_time_check_;
+    QCheckBox* captions_check_;
+    QCheckBox* audio_check_;
+    QCheckBox* wallpaper_check_;
+    GraphicalButton* edit_audio_button_;
+    GraphicalButton* edit_captions_button_;
+    GraphicalButton* password_button_;
+    GraphicalButton* ok_button_;
     bool saved_ = false;
 };
 

@@ -10,25 +10,25 @@
 namespace corvala {
 namespace {
 
-constexpr int kIconSide = 32;
-constexpr int kMargin = 3;
+constexpr int icon_side = 32;
+constexpr int margin = 3;
 
 }  // namespace
 
 GraphicalButton::GraphicalButton(const QIcon& icon, const QString& caption, QWidget* parent)
     : QAbstractButton(parent) {
     setIcon(icon);
-    setIconSize(QSize(kIconSide, kIconSide));
+    setIconSize(QSize(icon_side, icon_side));
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 QRect GraphicalButton::icon_rect() const {
-    return {(width() - kIconSide) / 2, kMargin, kIconSide, kIconSide};
+    return {(width() - icon_side) / 2, margin, icon_side, icon_side};
 }
 
 QRect GraphicalButton::caption_rect() const {
-    return rect().adjusted(kMargin, icon_rect().bottom() + 1, -kMargin, -kMargin);
+    return rect().adjusted(margin, icon_rect().bottom() + 1, -margin, -margin);
 }
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
@@ -46,7 +46,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        focus.rect = rect().adjusted(margin, margin, -margin, -margin);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

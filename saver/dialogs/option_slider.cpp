@@ -10,10 +10,10 @@
 namespace corvala {
 namespace {
 
-constexpr int kFocusInset = 2;
+constexpr int focus_inset = 2;
 
 // Up and Page Up move left, towards the minimum, as on the scroll bar.
-constexpr std::pair<int, QAbstractSlider::SliderAction> kVerticalKeys[] = {
+constexpr std::pair<int, QAbstractSlider::SliderAction> vertical_keys[] = {
     {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
     {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
     {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
@@ -31,7 +31,7 @@ OptionSlider::OptionSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 void OptionSlider::keyPressEvent(QKeyEvent* event) {
     const bool plain =
         event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    for (const auto& [key, action] : kVerticalKeys) {
+    for (const auto& [key, action] : vertical_keys) {
         if (plain && event->key() == key) {
             triggerAction(action);
             return;
@@ -52,7 +52,7 @@ void OptionSlider::paintEvent(QPaintEvent* event) {
     focus.state |= QStyle::State_KeyboardFocusChange;
     focus.rect = style()
                      ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
-                     .adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+                     .adjusted(focus_inset, focus_inset, -focus_inset, -focus_inset);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 

@@ -18,14 +18,14 @@
 namespace corvala {
 namespace {
 
-constexpr std::size_t kBufferBytes = 1024;
-constexpr int kRegSz = 1;
-constexpr int kRegBinary = 3;
-constexpr int kRegDword = 4;
-constexpr int kRegUnknown = -1;
+constexpr std::size_t buffer_bytes = 1024;
+constexpr int reg_sz = 1;
+constexpr int reg_binary = 3;
+constexpr int reg_dword = 4;
+constexpr int reg_unknown = -1;
 
 struct RawValue {
-    int type = kRegUnknown;
+    int type = reg_unknown;
     std::string bytes;
 };
 
@@ -40,7 +40,7 @@ std::optional<int> hex_digit(char c) {
 std::optional<RawValue> parse_hex_data(std::string_view text) {
     RawValue raw;
     if (text.rfind("hex:", 0) == 0) {
-        raw.type = kRegBinary;
+        raw.type = reg_binary;
         text.remove_prefix(4);
     } else if (text.rfind("hex(", 0) == 0) {
         const std::size_t close = text.find("):");
@@ -73,11 +73,11 @@ std::optional<RawValue> parse_hex_data(std::string_view text) {
 RawValue raw_value(const platform::RegValue& value) {
     switch (value.kind) {
         case platform::RegValue::Kind::String:
-            return {kRegSz, value.text + '\0'};
+            return {reg_sz, value.text + '\0'};
         case platform::RegValue::Kind::Dword: {
             std::string bytes;
             for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(value.dword >> (8 * i)));
-            return {kRegDword, bytes};
+            return {reg_dword, bytes};
         }
         case platform::RegValue::Kind::Other:
             break;
@@ -107,17 +107,17 @@ std::optional<platform::Hive> hive_of(std::uint32_t root) {
 
 }  // namespace
 
-bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,
-                 std::string& KeyVal) {
-    const auto hive = hive_of(KeyRoot);
-    const auto value = hive ? platform::registry_value(*hive, KeyName, SubKeyRef) : std::nullopt;
+bool get_key_value(std::uint32_t key_root, std::string_view key_name, std::string_view sub_key_ref,
+                   std::string& key_val) {
+    const auto hive = hive_of(key_root);
+    const auto value = hive ? platform::registry_value(*hive, key_name, sub_key_ref) : std::nullopt;
     if (!value) {
-        KeyVal.clear();
+        key_val.clear();
         return false;
     }
     const RawValue raw = raw_value(*value);
-    if (raw.bytes.size() > kBufferBytes) {
-        KeyVal.clear();
+    if (raw.bytes.size() > buffer_bytes) {
+        key_val.clear();
         return false;
     }
     if (raw.bytes.empty()) throw EmptyRegistryValue();
@@ -125,20 +125,20 @@ bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_vi
     if (kept.back() == '\0') kept.remove_suffix(1);
     // Text is kept as UTF-8; bytes written as hex by an older tool that are
     // not UTF-8 read as Windows-1252.
-    if (raw.type == kRegSz)
-        KeyVal = platform::is_utf8(kept) ? std::string(kept) : platform::cp1252_to_utf8(kept);
-    if (raw.type == kRegDword) KeyVal = dword_text(kept);
+    if (raw.type == reg_sz)
+        key_val = platform::is_utf8(kept) ? std::string(kept) : platform::cp1252_to_utf8(kept);
+    if (raw.type == reg_dword) key_val = dword_text(kept);
     return true;
 }
 
 std::optional<std::string> system_info_tool_path() {
     std::string value;
     try {
-        if (GetKeyValue(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                        value))
+        if (get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                          value))
             return value;
-        if (!GetKeyValue(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO",
-                         value))
+        if (!get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+                           "MSINFO", value))
             return std::nullopt;
     } catch (const EmptyRegistryValue&) {
         return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<std::string> system_info_tool_path() {
     return candidate;
 }
 
-void StartSysInfo(QWidget* owner) {
+void start_sys_info(QWidget* owner) {
     const auto path = system_info_tool_path();
     if (path && !path->empty() && platform::shell_succeeded(platform::shell_start_program(*path)))
         return;

@@ -23,14 +23,14 @@ struct EmptyRegistryValue : std::runtime_error {
 // `key_val` as it was. False, with `key_val` emptied, when the root is not
 // one of ours, the key or value is missing, or the data exceeds 1024 bytes.
 // Throws EmptyRegistryValue for data of length 0.
-bool GetKeyValue(std::uint32_t KeyRoot, std::string_view KeyName, std::string_view SubKeyRef,
-                 std::string& KeyVal);
+bool get_key_value(std::uint32_t key_root, std::string_view key_name, std::string_view sub_key_ref,
+                   std::string& key_val);
 
 // The tool's path, or nullopt when the registry names no usable one.
 std::optional<std::string> system_info_tool_path();
 
 // Starts the tool, or shows that it is unavailable.
-void StartSysInfo(QWidget* owner);
+void start_sys_info(QWidget* owner);
 
 inline constexpr std::string_view system_info_unavailable =
     "System Information Is Unavailable At This Time";

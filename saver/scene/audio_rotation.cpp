@@ -48,7 +48,7 @@ void AudioRotation::start_at_random(platform::RandomSource& random) {
         audio_index_ = static_cast<std::int16_t>(platform::random_from_1_to(random, count));
 }
 
-void AudioRotation::Timer1_Timer() {
+void AudioRotation::on_audio_timer_timeout() {
     const auto& list = shared().audio_list;
     if (audio_on_value() == 0 || list.empty()) return;
     const std::string& f = list[static_cast<std::size_t>(audio_index_ - 1)];
@@ -63,38 +63,38 @@ void AudioRotation::Timer1_Timer() {
 
 void AudioRotation::launch_midi(const std::string& path) {
     if (shared().midi_playing != 0) return;
-    open_and_play(MMControl1, sequencer, path, shared().midi_playing);
+    open_and_play(midi_device_, sequencer, path, shared().midi_playing);
 }
 
 void AudioRotation::launch_wav(const std::string& path) {
     if (shared().wav_playing != 0) return;
-    open_and_play(MMControl2, wave_audio, path, shared().wav_playing);
+    open_and_play(wav_device_, wave_audio, path, shared().wav_playing);
 }
 
-void AudioRotation::MMControl1_StatusUpdate() {
-    if (MMControl1.mode() == platform::mci_mode_stopped) shared().midi_playing = 0;
+void AudioRotation::on_midi_device_status_update() {
+    if (midi_device_.mode() == platform::mci_mode_stopped) shared().midi_playing = 0;
 }
 
-void AudioRotation::MMControl2_StatusUpdate() {
-    if (MMControl2.mode() == platform::mci_mode_stopped) shared().wav_playing = 0;
+void AudioRotation::on_wav_device_status_update() {
+    if (wav_device_.mode() == platform::mci_mode_stopped) shared().wav_playing = 0;
 }
 
 void AudioRotation::audio_off() {
     if (audio_on_value() != 1) return;
-    MMControl1.set_command("Close");
+    midi_device_.set_command("Close");
     platform::pump_events();
-    MMControl2.set_command("Close");
+    wav_device_.set_command("Close");
     platform::pump_events();
 }
 
-SceneAudio::SceneAudio(QObject* parent) : QObject(parent), rotation_(MMControl1, MMControl2) {
-    Timer1.setInterval(100);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, [this] { rotation_.Timer1_Timer(); });
-    connect(&MMControl1, &platform::MciDevice::status_update, this,
-            [this] { rotation_.MMControl1_StatusUpdate(); });
-    connect(&MMControl2, &platform::MciDevice::status_update, this,
-            [this] { rotation_.MMControl2_StatusUpdate(); });
+SceneAudio::SceneAudio(QObject* parent) : QObject(parent), rotation_(midi_device_, wav_device_) {
+    audio_timer_.setInterval(100);
+    audio_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&audio_timer_, &QTimer::timeout, this, [this] { rotation_.on_audio_timer_timeout(); });
+    connect(&midi_device_, &platform::MciDevice::status_update, this,
+            [this] { rotation_.on_midi_device_status_update(); });
+    connect(&wav_device_, &platform::MciDevice::status_update, this,
+            [this] { rotation_.on_wav_device_status_update(); });
 }
 
 void SceneAudio::start_timer() {
@@ -103,8 +103,8 @@ void SceneAudio::start_timer() {
     // The first tick then finds the sound output open and does not hold a frame.
     if (audio_on_value() != 0 && !shared().audio_list.empty())
         platform::open_audio_output_in_background();
-    Timer1.setInterval(*interval);
-    Timer1.start();
+    audio_timer_.setInterval(*interval);
+    audio_timer_.start();
 }
 
 void SceneAudio::audio_off() { rotation_.audio_off(); }

@@ -31,24 +31,24 @@ std::optional<int> audio_timer_interval_ms(std::int32_t audio_seconds);
 class AudioRotation {
   public:
     AudioRotation(platform::MciControl& midi_device, platform::MciControl& wav_device)
-        : MMControl1(midi_device), MMControl2(wav_device) {}
+        : midi_device_(midi_device), wav_device_(wav_device) {}
 
     // Re-seeds, then starts at a random entry when the list is not empty.
     void start_at_random(platform::RandomSource& random);
 
-    void Timer1_Timer();
+    void on_audio_timer_timeout();
     void launch_midi(const std::string& path);
     void launch_wav(const std::string& path);
-    void MMControl1_StatusUpdate();
-    void MMControl2_StatusUpdate();
+    void on_midi_device_status_update();
+    void on_wav_device_status_update();
     // Closes both devices, but only when audio_on is exactly 1.
     void audio_off();
 
     std::int16_t audio_index() const { return audio_index_; }
 
   private:
-    platform::MciControl& MMControl1;
-    platform::MciControl& MMControl2;
+    platform::MciControl& midi_device_;
+    platform::MciControl& wav_device_;
     std::int16_t audio_index_ = 1;  // 1-based: the next entry to try
 };
 
@@ -69,9 +69,9 @@ class SceneAudio : public QObject {
     AudioRotation& rotation() { return rotation_; }
 
   private:
-    platform::MciDevice MMControl1;
-    platform::MciDevice MMControl2;
-    QTimer Timer1;
+    platform::MciDevice midi_device_;
+    platform::MciDevice wav_device_;
+    QTimer audio_timer_;
     AudioRotation rotation_;
 };
 

@@ -12,53 +12,54 @@
 namespace corvala {
 namespace {
 
-constexpr int kTimerMs = 50;
+constexpr int timer_ms = 50;
 
 }  // namespace
 
-frm_Preview::frm_Preview(std::int64_t host_hwnd)
-    : host_hwnd_(host_hwnd), Picture1(this, Qt::Window | Qt::FramelessWindowHint) {
-    Picture1.setPixmap(QPixmap(QString::fromLatin1(pictures::preview_path)));
-    Picture1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = Picture1.palette();
+FrmPreview::FrmPreview(std::int64_t host_hwnd)
+    : host_hwnd_(host_hwnd), picture_box_(this, Qt::Window | Qt::FramelessWindowHint) {
+    picture_box_.setPixmap(QPixmap(QString::fromLatin1(pictures::preview_path)));
+    picture_box_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = picture_box_.palette();
     palette.setColor(QPalette::Window, Qt::black);
-    Picture1.setPalette(palette);
-    Picture1.setAutoFillBackground(true);
-    Timer1.setInterval(kTimerMs);
-    connect(&Timer1, &QTimer::timeout, this, &frm_Preview::timer1_timer);
+    picture_box_.setPalette(palette);
+    picture_box_.setAutoFillBackground(true);
+    host_poll_timer_.setInterval(timer_ms);
+    connect(&host_poll_timer_, &QTimer::timeout, this, &FrmPreview::on_host_poll_timer_timeout);
     form_load();
 }
 
-frm_Preview::~frm_Preview() {
+FrmPreview::~FrmPreview() {
     form_unload();
     delete host_window_;
 }
 
-void frm_Preview::form_load() {
-    hook_preview_window(platform::native_window_id(Picture1), [this] { take_back_picture_box(); });
+void FrmPreview::form_load() {
+    hook_preview_window(platform::native_window_id(picture_box_),
+                        [this] { take_back_picture_box(); });
     const QSize host_size = platform::x11_client_size(host_hwnd_).value_or(QSize(0, 0));
-    preview_rect = QRect(QPoint(0, 0), host_size);
-    Picture1.setGeometry(0, 0, preview_rect.width(), preview_rect.height());
-    host_window_ = platform::place_in_foreign_window(Picture1, host_hwnd_);
-    if (host_window_) Picture1.show();
-    preview_attached = true;
+    preview_rect_ = QRect(QPoint(0, 0), host_size);
+    picture_box_.setGeometry(0, 0, preview_rect_.width(), preview_rect_.height());
+    host_window_ = platform::place_in_foreign_window(picture_box_, host_hwnd_);
+    if (host_window_) picture_box_.show();
+    preview_attached_ = true;
     loaded_ = true;
-    Timer1.start();
+    host_poll_timer_.start();
 }
 
-void frm_Preview::take_back_picture_box() {
-    platform::take_back_into(Picture1, *this);
-    preview_attached = false;
+void FrmPreview::take_back_picture_box() {
+    platform::take_back_into(picture_box_, *this);
+    preview_attached_ = false;
 }
 
-void frm_Preview::timer1_timer() {
-    if (!platform::x11_window_exists(host_hwnd_) || !preview_attached) form_unload();
+void FrmPreview::on_host_poll_timer_timeout() {
+    if (!platform::x11_window_exists(host_hwnd_) || !preview_attached_) form_unload();
 }
 
-void frm_Preview::form_unload() {
+void FrmPreview::form_unload() {
     if (!loaded_) return;
     loaded_ = false;
-    Timer1.stop();
+    host_poll_timer_.stop();
     unhook_preview_window();
     emit unloaded();
 }

@@ -13,17 +13,17 @@ class QWindow;
 
 namespace corvala {
 
-class frm_Preview : public QWidget {
+class FrmPreview : public QWidget {
     Q_OBJECT
 
   public:
     // Loads the preview into the window host_hwnd names.
-    explicit frm_Preview(std::int64_t host_hwnd);
-    ~frm_Preview() override;
+    explicit FrmPreview(std::int64_t host_hwnd);
+    ~FrmPreview() override;
 
-    QLabel& picture_box() { return Picture1; }
-    bool attached() const { return preview_attached; }
-    const QRect& host_rect() const { return preview_rect; }
+    QLabel& picture_box() { return picture_box_; }
+    bool attached() const { return preview_attached_; }
+    const QRect& host_rect() const { return preview_rect_; }
 
   signals:
     // The preview has unloaded; nothing of it is left to show.
@@ -31,16 +31,16 @@ class frm_Preview : public QWidget {
 
   private:
     void form_load();
-    void timer1_timer();
+    void on_host_poll_timer_timeout();
     void form_unload();
     void take_back_picture_box();
 
     std::int64_t host_hwnd_;
-    QLabel Picture1;
-    QTimer Timer1;
+    QLabel picture_box_;
+    QTimer host_poll_timer_;
     QWindow* host_window_ = nullptr;
-    QRect preview_rect;
-    bool preview_attached = false;
+    QRect preview_rect_;
+    bool preview_attached_ = false;
     bool loaded_ = false;
 };
 

@@ -19,7 +19,7 @@
 namespace corvala {
 namespace {
 
-constexpr int kTimeLimitMs = 20000;
+constexpr int time_limit_ms = 20000;
 
 // Each character on its own, so both sides change the same way.
 QString upper_cased(const QString& text) {
@@ -34,13 +34,13 @@ bool is_enter(const QKeyEvent& key) {
 
 }  // namespace
 
-frm_checkpassword::frm_checkpassword()
+FrmCheckpassword::FrmCheckpassword()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      Label1(tr("Type your screen saver password:"), this),
-      Text1(this),
-      Command1(tr("Ok"), this),
-      Command2(tr("Cancel"), this) {
+      prompt_label_(tr("Type your screen saver password:"), this),
+      password_box_(this),
+      ok_button_(tr("Ok"), this),
+      cancel_button_(tr("Cancel"), this) {
     setWindowTitle(tr("Screen Saver Password"));
     setFont(platform::ms_sans_serif());
     QIcon icon(QString::fromLatin1(pictures::saver_icon.large));
@@ -50,33 +50,34 @@ frm_checkpassword::frm_checkpassword()
 
     const platform::TwipsScale scale = platform::screen_twips_scale();
     platform::set_client_size(*this, 3840, 1125, scale);
-    platform::place_controls({{&Label1, {180, 180, 2535, 330}},
-                              {&Text1, {180, 540, 2040, 285}},
-                              {&Command1, {2790, 180, 915, 330}},
-                              {&Command2, {2790, 630, 915, 330}}},
+    platform::place_controls({{&prompt_label_, {180, 180, 2535, 330}},
+                              {&password_box_, {180, 540, 2040, 285}},
+                              {&ok_button_, {2790, 180, 915, 330}},
+                              {&cancel_button_, {2790, 630, 915, 330}}},
                              scale);
-    platform::set_tab_order({&Text1, &Command1, &Command2});
+    platform::set_tab_order({&password_box_, &ok_button_, &cancel_button_});
 
-    Text1.setEchoMode(QLineEdit::Password);
-    Text1.setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    password_box_.setEchoMode(QLineEdit::Password);
+    password_box_.setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     // A context menu is a popup, which would take the show's grabs away.
-    Text1.setContextMenuPolicy(Qt::NoContextMenu);
-    Text1.installEventFilter(this);
-    Text1.setFocus();
-    Command1.setAutoDefault(false);
-    Command2.setAutoDefault(false);
-    connect(&Command1, &QPushButton::clicked, this, &frm_checkpassword::command1_click);
-    connect(&Command2, &QPushButton::clicked, this, &frm_checkpassword::command2_click);
+    password_box_.setContextMenuPolicy(Qt::NoContextMenu);
+    password_box_.installEventFilter(this);
+    password_box_.setFocus();
+    ok_button_.setAutoDefault(false);
+    cancel_button_.setAutoDefault(false);
+    connect(&ok_button_, &QPushButton::clicked, this, &FrmCheckpassword::on_ok_button_click);
+    connect(&cancel_button_, &QPushButton::clicked, this,
+            &FrmCheckpassword::on_cancel_button_click);
 
-    Timer1.setSingleShot(true);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(kTimeLimitMs);
-    connect(&Timer1, &QTimer::timeout, this, &frm_checkpassword::timer1_timer);
+    prompt_timer_.setSingleShot(true);
+    prompt_timer_.setTimerType(Qt::PreciseTimer);
+    prompt_timer_.setInterval(time_limit_ms);
+    connect(&prompt_timer_, &QTimer::timeout, this, &FrmCheckpassword::on_prompt_timer_timeout);
     form_load();
 }
 
-void frm_checkpassword::form_load() {
-    Timer1.start();
+void FrmCheckpassword::form_load() {
+    prompt_timer_.start();
     center_form(*this);
     if (!shared().config_preview) {
         setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -85,14 +86,15 @@ void frm_checkpassword::form_load() {
     show_cursor();
 }
 
-void frm_checkpassword::command1_click() {
-    if (upper_cased(Text1.text()) == upper_cased(QString::fromStdString(shared().password))) {
+void FrmCheckpassword::on_ok_button_click() {
+    if (upper_cased(password_box_.text()) ==
+        upper_cased(QString::fromStdString(shared().password))) {
         shared().password_prompt = false;
         shared().quit_requested = true;
         unload();
         return;
     }
-    Text1.clear();
+    password_box_.clear();
     in_message_box_ = true;
     platform::message_box(
         this, {"Passwords", "The password that you typed is not correct. Try typing it again.",
@@ -103,20 +105,20 @@ void frm_checkpassword::command1_click() {
         return;
     }
     activateWindow();
-    Text1.setFocus();
+    password_box_.setFocus();
 }
 
-void frm_checkpassword::command2_click() {
+void FrmCheckpassword::on_cancel_button_click() {
     shared().password_prompt = false;
     unload();
 }
 
-void frm_checkpassword::timer1_timer() {
+void FrmCheckpassword::on_prompt_timer_timeout() {
     shared().password_prompt = false;
     unload();
 }
 
-void frm_checkpassword::form_unload() {
+void FrmCheckpassword::form_unload() {
     SharedState& s = shared();
     s.password_prompt = false;
     s.activity_count = 0;
@@ -124,10 +126,10 @@ void frm_checkpassword::form_unload() {
     hide_cursor();
 }
 
-void frm_checkpassword::unload() {
+void FrmCheckpassword::unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    Timer1.stop();
+    prompt_timer_.stop();
     form_unload();
     hide();
     platform::return_keyboard();
@@ -139,15 +141,15 @@ void frm_checkpassword::unload() {
     }
 }
 
-void frm_checkpassword::closeEvent(QCloseEvent* event) {
+void FrmCheckpassword::closeEvent(QCloseEvent* event) {
     event->accept();
     unload();
 }
 
-bool frm_checkpassword::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &Text1 && event->type() == QEvent::KeyPress &&
+bool FrmCheckpassword::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &password_box_ && event->type() == QEvent::KeyPress &&
         is_enter(*static_cast<QKeyEvent*>(event))) {
-        command1_click();
+        on_ok_button_click();
         return true;
     }
     return QWidget::eventFilter(watched, event);

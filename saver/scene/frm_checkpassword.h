@@ -11,18 +11,18 @@
 
 namespace corvala {
 
-class frm_checkpassword : public QWidget {
+class FrmCheckpassword : public QWidget {
     Q_OBJECT
 
   public:
     // Loads the window: centred, topmost unless in the configuration
     // preview, the cursor shown, the 20-second limit running. Not yet shown.
-    frm_checkpassword();
+    FrmCheckpassword();
 
-    QLineEdit& text_box() { return Text1; }
-    QPushButton& ok_button() { return Command1; }
-    QPushButton& cancel_button() { return Command2; }
-    QTimer& time_limit() { return Timer1; }
+    QLineEdit& text_box() { return password_box_; }
+    QPushButton& ok_button() { return ok_button_; }
+    QPushButton& cancel_button() { return cancel_button_; }
+    QTimer& time_limit() { return prompt_timer_; }
     bool is_unloaded() const { return unloaded_; }
 
     // Runs the common clean-up once, hides the window and deletes it as soon
@@ -35,16 +35,16 @@ class frm_checkpassword : public QWidget {
 
   private:
     void form_load();
-    void command1_click();
-    void command2_click();
-    void timer1_timer();
+    void on_ok_button_click();
+    void on_cancel_button_click();
+    void on_prompt_timer_timeout();
     void form_unload();
 
-    QLabel Label1;
-    QLineEdit Text1;
-    QPushButton Command1;
-    QPushButton Command2;
-    QTimer Timer1;
+    QLabel prompt_label_;
+    QLineEdit password_box_;
+    QPushButton ok_button_;
+    QPushButton cancel_button_;
+    QTimer prompt_timer_;
     bool unloaded_ = false;
     bool in_message_box_ = false;
 };

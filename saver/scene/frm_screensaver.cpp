@@ -100,7 +100,7 @@ int twips_to_pixels(double twips, double twips_per_pixel) {
 
 }  // namespace
 
-frm_screensaver::frm_screensaver() {
+FrmScreensaver::FrmScreensaver() {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     if (!shared().config_preview) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
@@ -128,11 +128,11 @@ frm_screensaver::frm_screensaver() {
     Form_Load();
 }
 
-frm_screensaver::~frm_screensaver() { platform::stop_routing_close_signals(); }
+FrmScreensaver::~FrmScreensaver() { platform::stop_routing_close_signals(); }
 
-SceneShow& frm_screensaver::show_state() { return process_show(); }
+SceneShow& FrmScreensaver::show_state() { return process_show(); }
 
-void frm_screensaver::start() {
+void FrmScreensaver::start() {
     setWindowState(Qt::WindowFullScreen);
     show();
     activateWindow();
@@ -141,7 +141,7 @@ void frm_screensaver::start() {
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
-void frm_screensaver::Form_Load() {
+void FrmScreensaver::Form_Load() {
     SharedState& s = shared();
     s.saver_running = true;
     s.loop_active = true;
@@ -150,7 +150,7 @@ void frm_screensaver::Form_Load() {
     load_captions();
     init_audio();
     audio_.start_at_random(platform::shared_random());
-    saver_activated = 0;
+    saver_activated_ = 0;
     hide_cursor();
     show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
     show_state().rotation().scene_period = saturated_product(s.settings.cycle_speed_value, 80);
@@ -160,20 +160,20 @@ void frm_screensaver::Form_Load() {
     });
 }
 
-void frm_screensaver::set_mouseposition(double x, double y) {
+void FrmScreensaver::set_mouseposition(double x, double y) {
     const QPoint client(static_cast<int>(round_half_even(x)), static_cast<int>(round_half_even(y)));
     const QPoint screen = mapToGlobal(client);
     platform::move_cursor_to(screen.x(), screen.y());
 }
 
-bool frm_screensaver::event(QEvent* event) {
+bool FrmScreensaver::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Form_Activate();
     return QWidget::event(event);
 }
 
-void frm_screensaver::Form_Activate() {
-    if (saver_activated != 0 || unloaded_) return;
-    saver_activated = 1;
+void FrmScreensaver::Form_Activate() {
+    if (saver_activated_ != 0 || unloaded_) return;
+    saver_activated_ = 1;
     SharedState& s = shared();
     SceneShow& show = show_state();
     time_box_->hide();
@@ -213,7 +213,7 @@ void frm_screensaver::Form_Activate() {
     main_loop();
 }
 
-void frm_screensaver::main_loop() {
+void FrmScreensaver::main_loop() {
     SharedState& s = shared();
     SceneShow& show = show_state();
     platform::RandomSource& random = platform::shared_random();
@@ -221,10 +221,10 @@ void frm_screensaver::main_loop() {
                               [] { return open_password_prompt(); }};
     const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
     const auto ending = [] { return answer_due(shared()); };
-    frame_delay = s.settings.frame_rate;
+    frame_delay_ = s.settings.frame_rate;
     for (;;) {
         if (!s.saver_running) break;
-        frame_start = get_ticks();
+        frame_start_ = get_ticks();
         const auto drawing_start = std::chrono::steady_clock::now();
         show.blit_old_sprites();
         const std::int16_t effect_before = show.rotation().transition_effect;
@@ -243,8 +243,8 @@ void frm_screensaver::main_loop() {
                                       .count();
         ascreen_->take_paint_ms();
 
-        const std::int32_t wait = std::max<std::int32_t>(frame_delay, 0);
-        platform::wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(frame_start) +
+        const std::int32_t wait = std::max<std::int32_t>(frame_delay_, 0);
+        platform::wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(frame_start_) +
                                                        static_cast<std::uint32_t>(wait)),
                              ending);
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
@@ -262,12 +262,12 @@ void frm_screensaver::main_loop() {
     close();
 }
 
-void frm_screensaver::transition_pause(std::int32_t ms) {
+void FrmScreensaver::transition_pause(std::int32_t ms) {
     ascreen_->present();
     wait_ms(ms, [] { return answer_due(shared()); });
 }
 
-void frm_screensaver::handle_time() {
+void FrmScreensaver::handle_time() {
     if (!clock_shown(shared().settings.show_time)) return;
     // The text changes only with the second; reading the local time in every
     // frame would cost more than the whole frame's drawing.
@@ -282,7 +282,7 @@ void frm_screensaver::handle_time() {
     if (time_box_->isHidden()) time_box_->show();
 }
 
-void frm_screensaver::handle_scroller() {
+void FrmScreensaver::handle_scroller() {
     SharedState& s = shared();
     const double tpp_x = platform::twips_per_pixel_x();
     const double tpp_y = platform::twips_per_pixel_y();
@@ -308,14 +308,14 @@ void frm_screensaver::handle_scroller() {
     }
 }
 
-void frm_screensaver::keyPressEvent(QKeyEvent* event) {
+void FrmScreensaver::keyPressEvent(QKeyEvent* event) {
     if (key_types_character(*event)) do_keypress();
     QWidget::keyPressEvent(event);
 }
 
-void frm_screensaver::do_keypress() { shared().activity_count = shared().activity_threshold + 1; }
+void FrmScreensaver::do_keypress() { shared().activity_count = shared().activity_threshold + 1; }
 
-void frm_screensaver::closeEvent(QCloseEvent* event) {
+void FrmScreensaver::closeEvent(QCloseEvent* event) {
     // The prompt and its message go first: their handlers must not hold the
     // frame loop, and the prompt hides the cursor as it closes.
     close_password_prompt();
@@ -326,7 +326,7 @@ void frm_screensaver::closeEvent(QCloseEvent* event) {
     }
 }
 
-bool frm_screensaver::Form_Unload() {
+bool FrmScreensaver::Form_Unload() {
     SharedState& s = shared();
     audio_.audio_off();
     show_cursor();

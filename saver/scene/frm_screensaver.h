@@ -1,4 +1,4 @@
-// frm_screensaver, the full-screen window of a show: its surfaces and boxes,
+// FrmScreensaver, the full-screen window of a show: its surfaces and boxes,
 // its load, first activation and unload, the input handlers that feed the
 // activity count, and the frame loop that runs the whole show inside the
 // first activation.
@@ -18,12 +18,12 @@ namespace corvala {
 
 class SceneView;
 
-class frm_screensaver : public QWidget {
+class FrmScreensaver : public QWidget {
     Q_OBJECT
   public:
     // Creates the window and runs its load.
-    frm_screensaver();
-    ~frm_screensaver() override;
+    FrmScreensaver();
+    ~FrmScreensaver() override;
 
     // Shows the window full screen; its first activation runs the show.
     void start();
@@ -56,9 +56,9 @@ class frm_screensaver : public QWidget {
     SceneView* ascreen_ = nullptr;
     QLineEdit* scroller_ = nullptr;
     QLineEdit* time_box_ = nullptr;
-    std::int32_t saver_activated = 0;
-    std::int32_t frame_delay = 0;
-    std::int32_t frame_start = 0;
+    std::int32_t saver_activated_ = 0;
+    std::int32_t frame_delay_ = 0;
+    std::int32_t frame_start_ = 0;
     bool unloaded_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;

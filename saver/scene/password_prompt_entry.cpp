@@ -11,16 +11,16 @@ namespace corvala {
 
 namespace {
 
-QPointer<frm_checkpassword>& the_prompt() {
-    static QPointer<frm_checkpassword> prompt;
+QPointer<FrmCheckpassword>& the_prompt() {
+    static QPointer<FrmCheckpassword> prompt;
     return prompt;
 }
 
 }  // namespace
 
 bool open_password_prompt() {
-    QPointer<frm_checkpassword>& prompt = the_prompt();
-    if (prompt.isNull() || prompt->is_unloaded()) prompt = new frm_checkpassword;
+    QPointer<FrmCheckpassword>& prompt = the_prompt();
+    if (prompt.isNull() || prompt->is_unloaded()) prompt = new FrmCheckpassword;
     prompt->show();
     prompt->raise();
     prompt->activateWindow();

@@ -11,8 +11,8 @@ namespace corvala {
 void load_preview_window() {
     // Never deleted: the process ends with it, and a picture box whose host
     // has gone has no window left to destroy.
-    auto* preview = new frm_Preview(shared().host_hwnd);
-    QObject::connect(preview, &frm_Preview::unloaded, [] { QCoreApplication::exit(0); });
+    auto* preview = new FrmPreview(shared().host_hwnd);
+    QObject::connect(preview, &FrmPreview::unloaded, [] { QCoreApplication::exit(0); });
 }
 
 }  // namespace corvala

@@ -14,15 +14,15 @@ namespace {
 
 // Not destroyed at exit: when the X server goes away Qt ends the process with
 // exit(), and a window torn down over the dead connection would crash.
-std::unique_ptr<frm_screensaver>& scene_window() {
-    static auto* window = new std::unique_ptr<frm_screensaver>;
+std::unique_ptr<FrmScreensaver>& scene_window() {
+    static auto* window = new std::unique_ptr<FrmScreensaver>;
     return *window;
 }
 
 }  // namespace
 
 void show_scene_window() {
-    scene_window() = std::make_unique<frm_screensaver>();
+    scene_window() = std::make_unique<FrmScreensaver>();
     scene_window()->start();
 }
 

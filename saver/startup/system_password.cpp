@@ -12,7 +12,7 @@
 namespace corvala {
 namespace {
 
-constexpr std::size_t kBufferSize = 255;
+constexpr std::size_t buffer_size = 255;
 
 std::optional<platform::Hive> hive_of(std::uint32_t root) {
     if (root == hkey_current_user) return platform::Hive::CurrentUser;
@@ -41,7 +41,7 @@ std::string read_registry_value(std::uint32_t root, std::string_view key_path,
     if (value->kind != platform::RegValue::Kind::String) return {};
     const std::string bytes = platform::utf8_to_cp1252(value->text);
     const std::size_t size = bytes.size() + 1;  // with its terminating zero
-    if (size > kBufferSize) return {};
+    if (size > buffer_size) return {};
     return value->text;
 }
 

@@ -23,9 +23,9 @@ class RecordingControl : public platform::MciControl {
     void set_wait(bool on) override { record(on ? "Wait=true" : "Wait=false"); }
     void set_shareable(bool on) override { record(on ? "Shareable=true" : "Shareable=false"); }
     void set_command(std::string_view command) override { record(std::string(command)); }
-    std::int32_t mode() const override { return mode_; }
+    std::int32_t mode() const override { return reported_mode; }
 
-    std::int32_t mode_ = platform::mci_mode_playing;
+    std::int32_t reported_mode = platform::mci_mode_playing;
 
   private:
     void record(const std::string& what) { log_.push_back(name_ + " " + what); }
@@ -49,7 +49,7 @@ class AudioRotationTest : public testing::Test {
     }
 
     void tick(int times) {
-        for (int i = 0; i < times; ++i) rotation.Timer1_Timer();
+        for (int i = 0; i < times; ++i) rotation.on_audio_timer_timeout();
     }
 
     std::vector<std::string> log;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AudioRotationTest, LaunchDrivesTheDeviceInOrderAndMarksItBusy) {
     shared().audio_list = {"/m/one.mid"};
-    rotation.Timer1_Timer();
+    rotation.on_audio_timer_timeout();
     const std::vector<std::string> expected = {"midi Close",
                                                "midi Notify=true",
                                                "midi Wait=false",
@@ -103,9 +103,9 @@ TEST_F(AudioRotationTest, BusyDeviceIsSkippedWhileTheIndexMovesAndTheOtherDevice
 
     // The sequencer stops during entry 1's second turn: the next MIDI file
     // started is the first whose turn comes after that.
-    rotation.Timer1_Timer();
-    midi.mode_ = platform::mci_mode_stopped;
-    rotation.MMControl1_StatusUpdate();
+    rotation.on_audio_timer_timeout();
+    midi.reported_mode = platform::mci_mode_stopped;
+    rotation.on_midi_device_status_update();
     tick(2);
     EXPECT_EQ(started().back(), "midi /m/2.mid");
     EXPECT_EQ(shared().wav_playing, 1);
@@ -115,12 +115,12 @@ TEST_F(AudioRotationTest, OneEntryPlaysAgainOnlyAfterItsDeviceReportedStopped) {
     shared().audio_list = {"/m/only.wav"};
     tick(3);
     EXPECT_EQ(started().size(), 1u);
-    wav.mode_ = 529;  // any mode but stopped keeps the device busy
-    rotation.MMControl2_StatusUpdate();
+    wav.reported_mode = 529;  // any mode but stopped keeps the device busy
+    rotation.on_wav_device_status_update();
     tick(1);
     EXPECT_EQ(started().size(), 1u);
-    wav.mode_ = platform::mci_mode_stopped;
-    rotation.MMControl2_StatusUpdate();
+    wav.reported_mode = platform::mci_mode_stopped;
+    rotation.on_wav_device_status_update();
     EXPECT_EQ(shared().wav_playing, 0);
     tick(1);
     EXPECT_EQ(started().size(), 2u);
@@ -135,7 +135,7 @@ TEST_F(AudioRotationTest, IndexWrapsFromTheLastEntryToTheFirst) {
     ASSERT_LE(first, 3);
     for (int i = 0; i < 3; ++i) {
         const std::int16_t before = rotation.audio_index();
-        rotation.Timer1_Timer();
+        rotation.on_audio_timer_timeout();
         EXPECT_EQ(rotation.audio_index(), before == 3 ? 1 : before + 1);
     }
     EXPECT_EQ(rotation.audio_index(), first);

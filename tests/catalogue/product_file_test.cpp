@@ -51,7 +51,7 @@ std::vector<std::string> numbered(int count) {
     return names;
 }
 
-const ReadCase kReadCases[] = {
+const ReadCase read_cases[] = {
     {"EmptyProductFile", "P1", "", false, "P1", {}},
     {"ExactlyFiveHundred", "P1", records(500), false, "P1", numbered(500)},
     {"FiveHundredAndOneKeepsPid", "P1", records(501), true, "P1", {}},
@@ -125,7 +125,7 @@ TEST_P(ReadProductFiles, GivesAllRecordsOrNone) {
     EXPECT_EQ(names_of(files.products), c.names);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadProductFiles, testing::ValuesIn(kReadCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ReadProductFiles, testing::ValuesIn(read_cases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ParseProducts, KeepsFieldsOneToSixAsTextAndDropsTheRest) {

@@ -19,15 +19,15 @@
 namespace tarnix::test {
 namespace {
 
-const std::string kTitle = "Tarnix Software Product Information - Visit Us On The Web!";
-const std::string kPid = "LINK42";
+const std::string window_title = "Tarnix Software Product Information - Visit Us On The Web!";
+const std::string sample_pid = "LINK42";
 
 // Pixel centres at 15 twips per pixel (the test server's 96 dots per inch).
-constexpr const char* kExit = "350 188";
-constexpr const char* kOurHomePage = "350 44";
-constexpr const char* kHomePageGo = "433 308";
-constexpr const char* kDownloadGo = "433 350";
-constexpr const char* kFirstListRow = "40 25";
+constexpr const char* exit_button_at = "350 188";
+constexpr const char* our_home_page_at = "350 44";
+constexpr const char* home_page_go_at = "433 308";
+constexpr const char* download_go_at = "433 350";
+constexpr const char* first_list_row_at = "40 25";
 
 // The newest window with exactly this title, or empty when there is none.
 std::string window_titled(const std::string& title) {
@@ -94,33 +94,33 @@ class CatalogueProgram : public testing::Test {
 };
 
 TEST_F(CatalogueProgram, ShowsSelectsAndOpensProductsAndExits) {
-    const std::string pid = kPid + "\r\n";
+    const std::string pid = sample_pid + "\r\n";
     const std::string products =
         product_line("Globe", "Snow", "https://www.tarnix.example/globe", "https://dl.example/g") +
         product_line("Rink", "Ice", "https://www.tarnix.example/rink", "https://dl.example/r") +
         product_line("Bells", "Ring", "https://www.tarnix.example/bells", "https://dl.example/b");
     write_data_files(folder_.path(), &pid, &products);
     start();
-    const std::string window = wait_for_window(kTitle);
+    const std::string window = wait_for_window(window_title);
     ASSERT_FALSE(window.empty());
 
-    open_by_click(window, kHomePageGo);
-    click_at(window, kFirstListRow);
+    open_by_click(window, home_page_go_at);
+    click_at(window, first_list_row_at);
     xdotool("key Down");
-    open_by_click(window, kDownloadGo);
-    click_at(window, kFirstListRow);
-    open_by_click(window, kDownloadGo);
-    click_at(window, kFirstListRow);
+    open_by_click(window, download_go_at);
+    click_at(window, first_list_row_at);
+    open_by_click(window, download_go_at);
+    click_at(window, first_list_row_at);
     xdotool("key End");
-    open_by_click(window, kHomePageGo);
-    open_by_click(window, kOurHomePage);
+    open_by_click(window, home_page_go_at);
+    open_by_click(window, our_home_page_at);
     EXPECT_EQ(recorder_.addresses(),
-              (std::vector<std::string>{"https://www.tarnix.example/globe?PL=" + kPid,
+              (std::vector<std::string>{"https://www.tarnix.example/globe?PL=" + sample_pid,
                                         "https://dl.example/r", "https://dl.example/g",
-                                        "https://www.tarnix.example/bells?PL=" + kPid,
-                                        "https://www.tarnix.example/?PL=" + kPid}));
+                                        "https://www.tarnix.example/bells?PL=" + sample_pid,
+                                        "https://www.tarnix.example/?PL=" + sample_pid}));
 
-    click_at(window, kExit);
+    click_at(window, exit_button_at);
     EXPECT_TRUE(ended_normally());
 }
 
@@ -132,9 +132,9 @@ TEST_F(CatalogueProgram, FileErrorLeavesTheHomePageButtonAndTheCloseBoxEndsIt) {
     ASSERT_FALSE(box.empty());
     xdotool("windowfocus --sync " + box);
     xdotool("key Return");
-    const std::string window = wait_for_window(kTitle);
+    const std::string window = wait_for_window(window_title);
     ASSERT_FALSE(window.empty());
-    open_by_click(window, kOurHomePage);
+    open_by_click(window, our_home_page_at);
     EXPECT_EQ(recorder_.addresses(), std::vector<std::string>{"https://www.tarnix.example/?PL="});
 
     send_close_request(window);
@@ -144,7 +144,7 @@ TEST_F(CatalogueProgram, FileErrorLeavesTheHomePageButtonAndTheCloseBoxEndsIt) {
 // With no browser anywhere on the search path the shell fails, and the
 // window says so and stays open.
 TEST_F(CatalogueProgram, ABrowserThatCannotStartGivesTheErrorBox) {
-    const std::string pid = kPid;
+    const std::string pid = sample_pid;
     const std::string products = product_line("Globe", "Snow", "https://h.example/", "d");
     write_data_files(folder_.path(), &pid, &products);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -152,9 +152,9 @@ TEST_F(CatalogueProgram, ABrowserThatCannotStartGivesTheErrorBox) {
     environment.remove("BROWSER");
     program_.setProcessEnvironment(environment);
     start();
-    const std::string window = wait_for_window(kTitle);
+    const std::string window = wait_for_window(window_title);
     ASSERT_FALSE(window.empty());
-    click_at(window, kOurHomePage);
+    click_at(window, our_home_page_at);
     const std::string box = wait_for_window("Error!");
     ASSERT_FALSE(box.empty());
     xdotool("windowfocus --sync " + box);
@@ -173,9 +173,9 @@ TEST_F(CatalogueProgram, ShippedDataFilesShowTheFirstProduct) {
     ASSERT_FALSE(shipped.failed);
     ASSERT_FALSE(shipped.products.empty());
     start();
-    const std::string window = wait_for_window(kTitle);
+    const std::string window = wait_for_window(window_title);
     ASSERT_FALSE(window.empty());
-    open_by_click(window, kHomePageGo);
+    open_by_click(window, home_page_go_at);
     EXPECT_EQ(recorder_.addresses(),
               std::vector<std::string>{shipped.products.front().home_page + "?PL=" + shipped.pid});
 }

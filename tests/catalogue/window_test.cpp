@@ -27,14 +27,14 @@ namespace {
 
 namespace platform = corvala::platform;
 
-const std::string kMakerHome = "https://www.tarnix.example/";
-const std::string kPid = "CODE7";
+const std::string maker_home = "https://www.tarnix.example/";
+const std::string sample_pid = "CODE7";
 
 struct Sample {
     std::string name, description, home, download;
 };
 
-const Sample kSamples[] = {
+const Sample sample_products[] = {
     {"Snow Globe", "A globe, with snow", "https://www.tarnix.example/globe",
      "https://downloads.tarnix.example/globe.zip"},
     {"Ice Rink", "Skaters", "https://www.tarnix.example/rink",
@@ -50,7 +50,8 @@ std::string lines_of(std::initializer_list<Sample> samples) {
     return text;
 }
 
-const std::string kThreeProducts = lines_of({kSamples[0], kSamples[1], kSamples[2]});
+const std::string three_products =
+    lines_of({sample_products[0], sample_products[1], sample_products[2]});
 
 class CatalogueWindow : public testing::Test {
   protected:
@@ -63,14 +64,14 @@ class CatalogueWindow : public testing::Test {
 
     // Loads the window from these files (nullptr: the file is missing),
     // shows it and gives it the keyboard.
-    frm_tarnixproducts& open(const std::string* pid, const std::string* products) {
+    FrmTarnixproducts& open(const std::string* pid, const std::string* products) {
         write_data_files(folder_.path(), pid, products);
-        window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
+        window_ = std::make_unique<FrmTarnixproducts>(folder_.path());
         window_->show();
         focus_window(window_.get());
         return *window_;
     }
-    frm_tarnixproducts& open_samples() { return open(&kPid, &kThreeProducts); }
+    FrmTarnixproducts& open_samples() { return open(&sample_pid, &three_products); }
 
     template <typename T>
     T* control(const char* name) {
@@ -81,7 +82,7 @@ class CatalogueWindow : public testing::Test {
 
     void expect_shown(const Sample& s) {
         EXPECT_EQ(control<QPlainTextEdit>("Text1")->toPlainText().toStdString(), s.description);
-        EXPECT_EQ(control<QLineEdit>("Text2")->text().toStdString(), s.home + "?PL=" + kPid);
+        EXPECT_EQ(control<QLineEdit>("Text2")->text().toStdString(), s.home + "?PL=" + sample_pid);
         EXPECT_EQ(control<QLineEdit>("Text3")->text().toStdString(), s.download);
     }
     bool shows_description(const std::string& text) {
@@ -115,7 +116,7 @@ class CatalogueWindow : public testing::Test {
     static BrowserRecorder* recorder_;
     std::vector<platform::MessageRequest> boxes_;
     TempFolder folder_;
-    std::unique_ptr<frm_tarnixproducts> window_;
+    std::unique_ptr<FrmTarnixproducts> window_;
 };
 
 BrowserRecorder* CatalogueWindow::recorder_ = nullptr;
@@ -125,7 +126,7 @@ TEST_F(CatalogueWindow, OpensWithTheFirstProductSelectedAndShown) {
     ASSERT_EQ(list()->count(), 3);
     EXPECT_EQ(list()->item(2)->text(), "Sleigh Bells");
     EXPECT_EQ(list()->currentRow(), 0);
-    expect_shown(kSamples[0]);
+    expect_shown(sample_products[0]);
     EXPECT_TRUE(wait_until([] { return QApplication::focusWidget() != nullptr; }));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command2");
 }
@@ -134,24 +135,24 @@ TEST_F(CatalogueWindow, OpensWithTheFirstProductSelectedAndShown) {
 std::string huge_description_file() {
     std::string description(50u << 20, 'x');
     description.replace(0, 5, "Start");
-    return product_line("Huge", "\"" + description + "\"", kSamples[0].home,
-                        kSamples[0].download) +
-           lines_of({kSamples[1]});
+    return product_line("Huge", "\"" + description + "\"", sample_products[0].home,
+                        sample_products[0].download) +
+           lines_of({sample_products[1]});
 }
 
 std::string huge_names_file() {
     std::string products;
     for (int n = 0; n < 500; ++n) {
         products += product_line(std::to_string(n) + std::string(100 << 10, 'n'), "d",
-                                 kSamples[0].home, kSamples[0].download);
+                                 sample_products[0].home, sample_products[0].download);
     }
     return products;
 }
 
 std::string huge_address_file() {
     return product_line("Far", "d", "https://a.example/" + std::string(50u << 20, 'a'),
-                        kSamples[0].download) +
-           lines_of({kSamples[1]});
+                        sample_products[0].download) +
+           lines_of({sample_products[1]});
 }
 
 // Laid out whole, one description of 50 MB without a blank took minutes, 500
@@ -167,10 +168,10 @@ TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
         const std::string products = c.products();
-        write_data_files(folder_.path(), &kPid, &products);
+        write_data_files(folder_.path(), &sample_pid, &products);
 
         const auto start = std::chrono::steady_clock::now();
-        window_ = std::make_unique<frm_tarnixproducts>(folder_.path());
+        window_ = std::make_unique<FrmTarnixproducts>(folder_.path());
         window_->show();
         ASSERT_TRUE(wait_until(
             [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); },
@@ -188,7 +189,7 @@ TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
 
 TEST_F(CatalogueWindow, AHugeDescriptionShowsItsBeginning) {
     const std::string products = huge_description_file();
-    open(&kPid, &products);
+    open(&sample_pid, &products);
     const QString shown = control<QPlainTextEdit>("Text1")->toPlainText();
     EXPECT_EQ(shown.size(), description_shown_limit);
     EXPECT_TRUE(shown.startsWith("Startxxx"));
@@ -198,10 +199,10 @@ TEST_F(CatalogueWindow, MouseAndKeyboardSelectionShowTheProduct) {
     open_samples();
     click_row(1);
     ASSERT_TRUE(shows_description("Skaters"));
-    expect_shown(kSamples[1]);
+    expect_shown(sample_products[1]);
     press_keys("Down");
     ASSERT_TRUE(shows_description("Bells"));
-    expect_shown(kSamples[2]);
+    expect_shown(sample_products[2]);
     press_keys("Home");
     EXPECT_TRUE(shows_description("A globe, with snow"));
 }
@@ -211,7 +212,7 @@ TEST_F(CatalogueWindow, FindsTheFirstProductWithExactlyThatName) {
                                            {"twin", "lower case", "https://a.example/2", "d2"},
                                            {"Twin", "second twin", "https://a.example/3", "d3"},
                                            {"", "no name", "https://a.example/4", "d4"}});
-    open(&kPid, &products);
+    open(&sample_pid, &products);
     ASSERT_EQ(list()->count(), 4);
     EXPECT_EQ(list()->item(3)->text(), "");
     click_row(1);
@@ -228,11 +229,11 @@ TEST_F(CatalogueWindow, ButtonsAndDoubleClickOpenTheirAddresses) {
         const char* button;
         std::string address;
     } cases[] = {
-        {"Command2", kMakerHome + "?PL=" + kPid},
-        {"Command3", kSamples[0].home + "?PL=" + kPid},
-        {"Command5", kSamples[0].home + "?PL=" + kPid},
-        {"Command4", kSamples[0].download},
-        {"Command6", kSamples[0].download},
+        {"Command2", maker_home + "?PL=" + sample_pid},
+        {"Command3", sample_products[0].home + "?PL=" + sample_pid},
+        {"Command5", sample_products[0].home + "?PL=" + sample_pid},
+        {"Command4", sample_products[0].download},
+        {"Command6", sample_products[0].download},
     };
     std::vector<std::string> expected;
     for (const auto& c : cases) {
@@ -241,7 +242,7 @@ TEST_F(CatalogueWindow, ButtonsAndDoubleClickOpenTheirAddresses) {
         ASSERT_TRUE(recorder_->wait_for(expected.size())) << c.button;
     }
     click_row(2, 2);
-    expected.push_back(kSamples[2].home + "?PL=" + kPid);
+    expected.push_back(sample_products[2].home + "?PL=" + sample_pid);
     ASSERT_TRUE(recorder_->wait_for(expected.size()));
     EXPECT_EQ(recorder_->addresses(), expected);
 }
@@ -249,21 +250,21 @@ TEST_F(CatalogueWindow, ButtonsAndDoubleClickOpenTheirAddresses) {
 TEST_F(CatalogueWindow, RefusesAddressesThatAreNotWebAddresses) {
     const std::string products =
         lines_of({{"Local", "local", "file:///etc/passwd", "/usr/bin/xterm"}});
-    open(&kPid, &products);
+    open(&sample_pid, &products);
     record_boxes();
     click_centre(button("Command3"));
     click_centre(button("Command6"));
     expect_browser_errors(2);
     click_centre(button("Command2"));
     ASSERT_TRUE(recorder_->wait_for(1));
-    EXPECT_EQ(recorder_->addresses(), std::vector<std::string>{kMakerHome + "?PL=" + kPid});
+    EXPECT_EQ(recorder_->addresses(), std::vector<std::string>{maker_home + "?PL=" + sample_pid});
 }
 
 // Before any product is shown the product addresses are empty, and an empty
 // address is refused like any other that is not a web address.
 TEST_F(CatalogueWindow, ProductButtonsOfAnEmptyListReportTheBrowserError) {
     const std::string no_products;
-    open(&kPid, &no_products);
+    open(&sample_pid, &no_products);
     record_boxes();
     for (const char* name : {"Command3", "Command4", "Command5", "Command6"})
         click_centre(button(name));
@@ -294,17 +295,17 @@ std::string binary_bytes() {
 
 void PrintTo(const BrokenData& c, std::ostream* os) { *os << c.label; }
 
-const BrokenData kBrokenData[] = {
-    {"MissingPid", std::nullopt, kThreeProducts, 1, 0, ""},
-    {"EmptyPid", "", kThreeProducts, 1, 0, ""},
-    {"MissingProducts", kPid, std::nullopt, 1, 0, kPid},
-    {"EmptyProducts", kPid, "", 0, 0, kPid},
-    {"FiveHundredAndOne", kPid, many_products(501), 1, 0, kPid},
-    {"TruncatedRecord", kPid, kThreeProducts + "X,Cut,short", 1, 0, kPid},
-    {"UnclosedQuote", kPid, kThreeProducts + "X,\"never closed, 3, 4\r\n5", 1, 0, kPid},
-    {"Binary", kPid, binary_bytes(), 1, 0, kPid},
-    {"VeryLongFields", kPid,
-     product_line(std::string(65536, 'N'), std::string(65536, 'D'), "h", "l"), 0, 1, kPid},
+const BrokenData broken_data[] = {
+    {"MissingPid", std::nullopt, three_products, 1, 0, ""},
+    {"EmptyPid", "", three_products, 1, 0, ""},
+    {"MissingProducts", sample_pid, std::nullopt, 1, 0, sample_pid},
+    {"EmptyProducts", sample_pid, "", 0, 0, sample_pid},
+    {"FiveHundredAndOne", sample_pid, many_products(501), 1, 0, sample_pid},
+    {"TruncatedRecord", sample_pid, three_products + "X,Cut,short", 1, 0, sample_pid},
+    {"UnclosedQuote", sample_pid, three_products + "X,\"never closed, 3, 4\r\n5", 1, 0, sample_pid},
+    {"Binary", sample_pid, binary_bytes(), 1, 0, sample_pid},
+    {"VeryLongFields", sample_pid,
+     product_line(std::string(65536, 'N'), std::string(65536, 'D'), "h", "l"), 0, 1, sample_pid},
 };
 
 class CatalogueWindowData : public CatalogueWindow,
@@ -326,10 +327,10 @@ TEST_P(CatalogueWindowData, ShowsTheOneMessageWhereDueAndKeepsTheHomePageButton)
     }
     click_centre(button("Command2"));
     ASSERT_TRUE(recorder_->wait_for(1));
-    EXPECT_EQ(recorder_->addresses(), std::vector<std::string>{kMakerHome + "?PL=" + c.pid_sent});
+    EXPECT_EQ(recorder_->addresses(), std::vector<std::string>{maker_home + "?PL=" + c.pid_sent});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CatalogueWindowData, testing::ValuesIn(kBrokenData),
+INSTANTIATE_TEST_SUITE_P(Cases, CatalogueWindowData, testing::ValuesIn(broken_data),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A letter that several buttons share moves the focus among them; a letter

@@ -14,8 +14,8 @@
 namespace corvala::test {
 namespace {
 
-constexpr const char* kPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr const char* kFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr const char* path_key = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* folder_key = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 void set_machine_value(const char* key, const char* name, platform::RegValue value) {
     ASSERT_TRUE(set_registry_value(platform::Hive::LocalMachine, key, name, std::move(value)).ok());
@@ -39,9 +39,9 @@ const std::string longest_that_fits(1023, 'x');
 class GetKeyValueReads : public DialogTest, public testing::WithParamInterface<KeyValueCase> {};
 
 TEST_P(GetKeyValueReads, OneValueAsText) {
-    set_machine_value(kPathKey, "PATH", GetParam().stored);
+    set_machine_value(path_key, "PATH", GetParam().stored);
     std::string text = "before";
-    EXPECT_EQ(GetKeyValue(hkey_local_machine, kPathKey, "PATH", text), GetParam().read);
+    EXPECT_EQ(get_key_value(hkey_local_machine, path_key, "PATH", text), GetParam().read);
     EXPECT_EQ(text, GetParam().text);
 }
 
@@ -81,8 +81,8 @@ class AboutSystemInfo : public DialogTest {
 
 TEST_F(AboutSystemInfo, StartsTheToolNamedByItsPath) {
     write_marker_program(home_.root() + "/msinfo", marker());
-    set_machine_value(kPathKey, "PATH", platform::RegValue::string(home_.root() + "/msinfo"));
-    set_machine_value(kFolderKey, "MSINFO", raw("hex(1):"));  // never read
+    set_machine_value(path_key, "PATH", platform::RegValue::string(home_.root() + "/msinfo"));
+    set_machine_value(folder_key, "MSINFO", raw("hex(1):"));  // never read
     press_system_info();
     EXPECT_TRUE(file_appears(marker(), 5000));
     EXPECT_TRUE(messages.empty());
@@ -92,8 +92,8 @@ TEST_F(AboutSystemInfo, StartsTheToolInTheNamedFolder) {
     std::filesystem::create_directories(tool_folder());
     write_marker_program(tool_folder() + "/MSINFO32.EXE", marker());
     // A first value too long to read sends the search on to the folder.
-    set_machine_value(kPathKey, "PATH", platform::RegValue::string(std::string(2000, 'x')));
-    set_machine_value(kFolderKey, "MSINFO", platform::RegValue::string(tool_folder()));
+    set_machine_value(path_key, "PATH", platform::RegValue::string(std::string(2000, 'x')));
+    set_machine_value(folder_key, "MSINFO", platform::RegValue::string(tool_folder()));
     press_system_info();
     EXPECT_TRUE(file_appears(marker(), 5000));
     EXPECT_TRUE(messages.empty());
@@ -112,8 +112,8 @@ class AboutSystemInfoUnavailable : public AboutSystemInfo,
 
 TEST_P(AboutSystemInfoUnavailable, ShowsTheMessage) {
     std::filesystem::create_directories(tool_folder());
-    if (GetParam().path) set_machine_value(kPathKey, "PATH", *GetParam().path);
-    if (GetParam().folder) set_machine_value(kFolderKey, "MSINFO", *GetParam().folder);
+    if (GetParam().path) set_machine_value(path_key, "PATH", *GetParam().path);
+    if (GetParam().folder) set_machine_value(folder_key, "MSINFO", *GetParam().folder);
     press_system_info();
     expect_unavailable();
 }

@@ -69,9 +69,9 @@ struct PasswordCase {
 
 void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
 
-const char* const kMismatch =
+const char* const mismatch =
     "The new and confirmed passwords do not match. Please type them again.";
-const char* const kTooLong = "New password too long\nMaximum length 30 chars";
+const char* const too_long = "New password too long\nMaximum length 30 chars";
 
 class ChangePasswordEntries : public DialogTest,
                               public testing::WithParamInterface<PasswordCase> {};
@@ -107,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PasswordCase{"ThirtyCharacters", thirty.c_str(), thirty.c_str(), nullptr,
                                  "QQQQQQQQQQQQQQQQQQQQQQQQQQQQQQ"},
                     PasswordCase{"BothEmptyMeansNone", "", "", nullptr, ""},
-                    PasswordCase{"Mismatch", "snow", "snow2", kMismatch, nullptr},
+                    PasswordCase{"Mismatch", "snow", "snow2", mismatch, nullptr},
                     PasswordCase{"ThirtyOneCharacters", thirty_one.c_str(), thirty_one.c_str(),
-                                 kTooLong, nullptr},
-                    PasswordCase{"MismatchWinsOverLength", thirty_one.c_str(), "q", kMismatch,
+                                 too_long, nullptr},
+                    PasswordCase{"MismatchWinsOverLength", thirty_one.c_str(), "q", mismatch,
                                  nullptr},
                     PasswordCase{"CharacterWithoutKey", "caf\u00e9", "caf\u00e9",
                                  "The password holds a character that cannot be used.", nullptr}),
@@ -133,7 +133,7 @@ TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
     ASSERT_EQ(messages.size(), 2u);
     for (const auto& m : messages) {
         EXPECT_EQ(m.title, "Microsoft Windows");
-        EXPECT_EQ(m.text, kMismatch);
+        EXPECT_EQ(m.text, mismatch);
         EXPECT_EQ(m.icon, platform::MessageIcon::Critical);
     }
     EXPECT_EQ(first->text(), "ICE/");
@@ -144,7 +144,7 @@ TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
     child<QPushButton>(dialog, "OK")->click();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[2].title, "Change Password");
-    EXPECT_EQ(messages[2].text, kTooLong);
+    EXPECT_EQ(messages[2].text, too_long);
     EXPECT_EQ(messages[2].icon, platform::MessageIcon::Warning);
 
     child<QPushButton>(dialog, "Cancel")->click();

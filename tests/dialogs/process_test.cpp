@@ -16,8 +16,8 @@
 namespace corvala::test {
 namespace {
 
-constexpr int kTimeout = 10000;
-const std::string kConfiguration(configuration_title);
+constexpr int timeout_ms = 10000;
+const std::string configuration_title_text(configuration_title);
 
 // What a window manager sends when the user clicks the close box.
 std::string stored(std::string_view key) {
@@ -28,22 +28,22 @@ class DialogsProgram : public DialogTest {};
 
 TEST_F(DialogsProgram, ConfigurationOpensOnceAndExitEndsIt) {
     RunningProgram first(saver_program(), {"/C"});
-    ASSERT_TRUE(wait_for_window(kConfiguration, kTimeout));
+    ASSERT_TRUE(wait_for_window(configuration_title_text, timeout_ms));
     RunningProgram second(saver_program(), {"/c:1234"});
-    ASSERT_TRUE(second.wait_for_exit(kTimeout));
+    ASSERT_TRUE(second.wait_for_exit(timeout_ms));
     EXPECT_EQ(second.exit_status(), 0);
-    EXPECT_EQ(windows_titled(kConfiguration).size(), 1u);
+    EXPECT_EQ(windows_titled(configuration_title_text).size(), 1u);
     EXPECT_TRUE(first.running());
 
-    focus_window(kConfiguration);
+    focus_window(configuration_title_text);
     command_output("xdotool key alt+e");
-    ASSERT_TRUE(first.wait_for_exit(kTimeout));
+    ASSERT_TRUE(first.wait_for_exit(timeout_ms));
     EXPECT_EQ(first.exit_status(), 0);
 }
 
 TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     RunningProgram program(saver_program(), {});
-    focus_window(kConfiguration);
+    focus_window(configuration_title_text);
     command_output("xdotool key alt+o");
     const unsigned long options = focus_window("Screen Saver Options");
     command_output("xdotool key Right Tab Tab Left");  // scene time 8, caption pause 8
@@ -53,9 +53,9 @@ TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     const unsigned long editor = focus_window("Edit Screen Saver Captions");
     EXPECT_EQ(stored("cycle_speed_value"), "<missing>");
     test::send_close_request(editor);
-    ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", kTimeout));
+    ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", timeout_ms));
     test::send_close_request(options);
-    ASSERT_TRUE(wait_for_no_window("Screen Saver Options", kTimeout));
+    ASSERT_TRUE(wait_for_no_window("Screen Saver Options", timeout_ms));
     EXPECT_EQ(stored("cycle_speed_value"), "8");
     EXPECT_EQ(stored("scroller_delay"), "8");
     EXPECT_EQ(stored("frame_rate"), "35");
@@ -64,7 +64,7 @@ TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
 
 TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     RunningProgram program(saver_program(), {"/C"});
-    focus_window(kConfiguration);
+    focus_window(configuration_title_text);
     command_output("xdotool key alt+o");
     focus_window("Screen Saver Options");
     command_output("xdotool key alt+c");
@@ -72,7 +72,7 @@ TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     command_output("xdotool key Tab");
     command_output("xdotool type --delay 20 'Northern lights'");
     command_output("xdotool key Return alt+e");
-    ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", kTimeout));
+    ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", timeout_ms));
     const auto captions = read_caption_entries(caption_file_path());
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[2], "Northern lights");
@@ -80,18 +80,18 @@ TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
 
 TEST_F(DialogsProgram, PreviewRunsTheShowAndComesBack) {
     RunningProgram program(saver_program(), {"/C"});
-    focus_window(kConfiguration);
+    focus_window(configuration_title_text);
     command_output("xdotool key alt+p");
-    ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
-    ASSERT_TRUE(poll_until(server_saver_timer_off, kTimeout));
+    ASSERT_TRUE(wait_for_window(std::string(scene_title), timeout_ms));
+    ASSERT_TRUE(poll_until(server_saver_timer_off, timeout_ms));
     ASSERT_TRUE(
         press_key_until("x", [] { return !platform::top_level_window_titled(scene_title); }));
     EXPECT_TRUE(program.running());
     // The configuration window takes input again: a second preview runs.
-    focus_window(kConfiguration);
+    focus_window(configuration_title_text);
     command_output("xdotool key alt+p");
-    ASSERT_TRUE(wait_for_window(std::string(scene_title), kTimeout));
-    ASSERT_TRUE(poll_until(server_saver_timer_off, kTimeout));
+    ASSERT_TRUE(wait_for_window(std::string(scene_title), timeout_ms));
+    ASSERT_TRUE(poll_until(server_saver_timer_off, timeout_ms));
     EXPECT_TRUE(
         press_key_until("x", [] { return !platform::top_level_window_titled(scene_title); }));
 }
@@ -103,7 +103,7 @@ TEST_F(DialogsProgram, PasswordSwitchStoresTheScrambledPasswordAndEnds) {
     command_output("xdotool key Tab");
     command_output("xdotool type --delay 20 FROST1");
     command_output("xdotool key Tab Return");  // Enter presses the focused "OK"
-    ASSERT_TRUE(program.wait_for_exit(kTimeout));
+    ASSERT_TRUE(program.wait_for_exit(timeout_ms));
     EXPECT_EQ(program.exit_status(), 0);
     EXPECT_EQ(stored("misc"), scrambled_form("FROST1"));
     EXPECT_NE(stored("misc"), "FROST1");

@@ -15,15 +15,15 @@
 namespace corvala::test {
 namespace {
 
-constexpr int kTimeout = 10000;
-const std::string kMessage(product_name);
+constexpr int timeout_ms = 10000;
+const std::string message_title(product_name);
 
 // Waits for the failed-write message and answers it.
 void answer_failure_message() {
-    ASSERT_TRUE(wait_for_window(kMessage, kTimeout)) << "the failed-write message";
-    focus_window(kMessage);
+    ASSERT_TRUE(wait_for_window(message_title, timeout_ms)) << "the failed-write message";
+    focus_window(message_title);
     command_output("xdotool key Return");
-    ASSERT_TRUE(wait_for_no_window(kMessage, kTimeout));
+    ASSERT_TRUE(wait_for_no_window(message_title, timeout_ms));
 }
 
 class StorageTrouble : public DialogTest, public testing::WithParamInterface<Trouble> {
@@ -54,7 +54,7 @@ TEST_P(StorageTrouble, ChangePasswordSaysSoAndStaysOpenStoringNothing) {
     command_output("xdotool type --delay 20 frost");
     command_output("xdotool key Tab Return");
     answer_failure_message();
-    EXPECT_TRUE(wait_for_window("Change  Password", kTimeout)) << "stays open";
+    EXPECT_TRUE(wait_for_window("Change  Password", timeout_ms)) << "stays open";
     EXPECT_TRUE(program.running());
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, hive())), before);
 }
@@ -68,8 +68,8 @@ TEST_P(StorageTrouble, OptionsSaySoOnceAndClose) {
     const unsigned long options = focus_window("Screen Saver Options");
     send_close_request(options);
     answer_failure_message();
-    EXPECT_TRUE(wait_for_no_window("Screen Saver Options", kTimeout));
-    EXPECT_TRUE(windows_titled(kMessage).empty()) << "said once";
+    EXPECT_TRUE(wait_for_no_window("Screen Saver Options", timeout_ms));
+    EXPECT_TRUE(windows_titled(message_title).empty()) << "said once";
     EXPECT_TRUE(program.running());
 }
 
@@ -103,7 +103,7 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     command_output(std::string("xdotool ") + GetParam().edit_keys);
     command_output("xdotool key alt+e");
     answer_failure_message();
-    EXPECT_TRUE(wait_for_window(GetParam().title, kTimeout)) << "stays open";
+    EXPECT_TRUE(wait_for_window(GetParam().title, timeout_ms)) << "stays open";
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path())), captions);
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path())), audio);
 }

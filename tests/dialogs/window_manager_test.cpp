@@ -62,8 +62,8 @@ MotifHints motif_hints(const std::string& properties) {
     return {std::stoul(functions, nullptr, 16), std::stoul(decorations, nullptr, 16)};
 }
 
-constexpr unsigned long kMotifMinimise = 0x8;   // function; decoration 0x20
-constexpr unsigned long kMotifMaximise = 0x10;  // function; decoration 0x40
+constexpr unsigned long motif_minimise = 0x8;   // function; decoration 0x20
+constexpr unsigned long motif_maximise = 0x10;  // function; decoration 0x40
 
 struct DialogCase {
     const char* name;
@@ -96,8 +96,8 @@ TEST_P(UnderWindowManager, DialogTransientForItsOwnerWithoutMinimiseOrMaximise) 
     EXPECT_NE(properties.find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
     EXPECT_NE(properties.find("_NET_WM_STATE_MODAL"), std::string::npos);
     const MotifHints hints = motif_hints(properties);
-    EXPECT_EQ(hints.functions & (kMotifMinimise | kMotifMaximise), 0u);
-    EXPECT_EQ(hints.decorations & ((kMotifMinimise | kMotifMaximise) << 2), 0u);
+    EXPECT_EQ(hints.functions & (motif_minimise | motif_maximise), 0u);
+    EXPECT_EQ(hints.decorations & ((motif_minimise | motif_maximise) << 2), 0u);
     EXPECT_NE(hints.functions, 0u);
     EXPECT_EQ(properties.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos);
     EXPECT_EQ(properties.find("_NET_WM_ACTION_RESIZE"), std::string::npos);

@@ -20,14 +20,14 @@
 namespace corvala::platform {
 namespace {
 
-constexpr int kTimeout = 120000;
+constexpr int timeout_ms = 120000;
 
 TEST(ConcurrentWrites, TwoWritersKeepEachOthersValues) {
     test::TempHome home;
     test::RunningProgram first(CORVALA_SETTINGS_WRITER, {"keys", "a", "150"});
     test::RunningProgram second(CORVALA_SETTINGS_WRITER, {"keys", "b", "150"});
-    ASSERT_TRUE(first.wait_for_exit(kTimeout));
-    ASSERT_TRUE(second.wait_for_exit(kTimeout));
+    ASSERT_TRUE(first.wait_for_exit(timeout_ms));
+    ASSERT_TRUE(second.wait_for_exit(timeout_ms));
     EXPECT_EQ(first.exit_status(), 0);
     EXPECT_EQ(second.exit_status(), 0);
     const SettingsSection stored("App", "Config");
@@ -43,8 +43,8 @@ TEST(ConcurrentWrites, TheInstallerBesideAnotherWriterKeepsInstallPath) {
         "for i in $(seq 100); do \"$0\" /opt/corvala$i || exit 1; done";
     test::RunningProgram installer("/bin/sh", {"-c", installer_loop, CORVALA_REGISTER_INSTALL});
     test::RunningProgram writer(CORVALA_SETTINGS_WRITER, {"keys", "a", "150"});
-    ASSERT_TRUE(installer.wait_for_exit(kTimeout));
-    ASSERT_TRUE(writer.wait_for_exit(kTimeout));
+    ASSERT_TRUE(installer.wait_for_exit(timeout_ms));
+    ASSERT_TRUE(writer.wait_for_exit(timeout_ms));
     EXPECT_EQ(installer.exit_status(), 0);
     EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""),
               "/opt/corvala100/");
@@ -66,7 +66,7 @@ TEST(KilledWrites, LeaveEveryFileWholeAndOneTemporaryFileAtMost) {
         while (!regular_file_size(list) && writer.running()) std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         writer.signal(SIGKILL);
-        ASSERT_TRUE(writer.wait_for_exit(kTimeout));
+        ASSERT_TRUE(writer.wait_for_exit(timeout_ms));
         ASSERT_TRUE(whole(get_setting("App", "Config", "big", ""), 200000)) << "round " << round;
         ASSERT_TRUE(whole(read_whole_file(list).value_or("").substr(0, 200000), 200000))
             << "round " << round;

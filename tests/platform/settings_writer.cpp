@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t kBigSize = 200000;
+constexpr std::size_t big_size = 200000;
 
 int store_keys(const std::string& prefix, int count) {
     for (int i = 0; i < count; ++i) {
@@ -24,7 +24,7 @@ int store_keys(const std::string& prefix, int count) {
 
 int alternate(const std::string& list) {
     for (char letter = 'a';; letter = letter == 'a' ? 'b' : 'a') {
-        const std::string text(kBigSize, letter);
+        const std::string text(big_size, letter);
         if (!corvala::platform::save_setting("App", "Config", "big", text).ok()) return 1;
         if (!corvala::platform::write_file_atomically(list, text + "\r\n").ok()) return 1;
     }

@@ -23,7 +23,7 @@ class PasswordPrompt : public testing::Test {
         shared().password_prompt = true;
         shared().activity_count = 30;
         shared().password = "SECRET";
-        prompt_ = new frm_checkpassword;
+        prompt_ = new FrmCheckpassword;
         prompt_->show();
         prompt_->activateWindow();
         ASSERT_TRUE(test::pump_until([&] { return prompt_->isActiveWindow(); }, 5000));
@@ -60,7 +60,7 @@ class PasswordPrompt : public testing::Test {
         EXPECT_FALSE(shared().quit_requested);
     }
 
-    QPointer<frm_checkpassword> prompt_;
+    QPointer<FrmCheckpassword> prompt_;
 };
 
 TEST_F(PasswordPrompt, LaysOutItsControlsInTwips) {

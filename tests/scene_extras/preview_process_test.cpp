@@ -22,9 +22,9 @@
 namespace corvala {
 namespace {
 
-constexpr int kHostWidth = 200;
-constexpr int kHostHeight = 150;
-constexpr unsigned long kWhite = 0xffffff;
+constexpr int host_width = 200;
+constexpr int host_height = 150;
+constexpr unsigned long white = 0xffffff;
 
 class PreviewProcess : public testing::Test {
   protected:
@@ -32,8 +32,8 @@ class PreviewProcess : public testing::Test {
         home_.install_at(home_.root() + "/install/");
         display_ = platform::x11_display();
         ASSERT_NE(display_, nullptr);
-        host_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 100, 100, kHostWidth,
-                                    kHostHeight, 0, 0, kWhite);
+        host_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 100, 100, host_width,
+                                    host_height, 0, 0, white);
         XMapWindow(display_, host_);
         XSync(display_, False);
     }
@@ -64,10 +64,10 @@ class PreviewProcess : public testing::Test {
 
     QImage host_picture() {
         XImage* image =
-            XGetImage(display_, host_, 0, 0, kHostWidth, kHostHeight, AllPlanes, ZPixmap);
-        QImage copy(kHostWidth, kHostHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kHostHeight; ++y) {
-            for (int x = 0; x < kHostWidth; ++x) {
+            XGetImage(display_, host_, 0, 0, host_width, host_height, AllPlanes, ZPixmap);
+        QImage copy(host_width, host_height, QImage::Format_RGB32);
+        for (int y = 0; y < host_height; ++y) {
+            for (int x = 0; x < host_width; ++x) {
                 copy.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xff000000u);
             }
         }
@@ -88,7 +88,7 @@ TEST_F(PreviewProcess, ShowsThePictureTopLeftAndEndsWhenTheHostIsDestroyed) {
     EXPECT_TRUE(
         test::poll_until([&] { return host_picture().copy(0, 0, 150, 112) == picture; }, 5000));
     const QImage shown = host_picture();
-    EXPECT_EQ(shown.pixel(kHostWidth - 1, kHostHeight - 1), 0xff000000u);
+    EXPECT_EQ(shown.pixel(host_width - 1, host_height - 1), 0xff000000u);
     EXPECT_TRUE(preview.running());
 
     const auto destroyed = std::chrono::steady_clock::now();

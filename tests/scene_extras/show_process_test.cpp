@@ -29,14 +29,14 @@
 namespace corvala {
 namespace {
 
-const std::string kPrompt = "Screen Saver Password";
+const std::string prompt_title = "Screen Saver Password";
 
 void xdotool(const std::string& arguments) { test::command_output("xdotool " + arguments); }
 
 // Clicks a point of the prompt's client area, in pixels.
 void click_in_prompt(int x, int y) {
-    const std::string geometry =
-        test::command_output("xdotool search --name '^" + kPrompt + "$' getwindowgeometry --shell");
+    const std::string geometry = test::command_output("xdotool search --name '^" + prompt_title +
+                                                      "$' getwindowgeometry --shell");
     auto value = [&](const std::string& name) {
         const auto at = geometry.find(name + "=");
         return std::stoi(geometry.substr(at + name.size() + 1));
@@ -71,8 +71,8 @@ class ShowProcess : public testing::Test {
     std::unique_ptr<test::RunningProgram> start_show_and_open_prompt() {
         password_option(true, "PASS1");
         auto show = start_show();
-        EXPECT_TRUE(
-            test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
+        EXPECT_TRUE(test::press_key_until(
+            "a", [] { return platform::top_level_window_titled(prompt_title); }));
         return show;
     }
     static void type_and_enter(const std::string& text) {
@@ -87,7 +87,7 @@ TEST_F(ShowProcess, PromptOverTheFlakesWrongThenRightPassword) {
     password_option(true, "PASS1");
     auto show = start_show();
     ASSERT_TRUE(
-        test::press_key_until("a", [] { return platform::top_level_window_titled(kPrompt); }));
+        test::press_key_until("a", [] { return platform::top_level_window_titled(prompt_title); }));
     const QImage before = test::root_screenshot();
     EXPECT_TRUE(test::poll_until([&] { return test::root_screenshot() != before; }, 5000))
         << "the flakes keep falling behind the prompt";
@@ -131,24 +131,24 @@ TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
     bool opened = false;
     for (int burst = 0; burst < 3 && !opened; ++burst) {
         xdotool(moves);
-        opened = test::wait_for_window(kPrompt, 2000);
+        opened = test::wait_for_window(prompt_title, 2000);
     }
     ASSERT_TRUE(opened);
     click_in_prompt(216, 53);  // Cancel
-    EXPECT_TRUE(test::wait_for_no_window(kPrompt, 5000));
+    EXPECT_TRUE(test::wait_for_no_window(prompt_title, 5000));
     // Guards against Cancel ending the show; one that ended later cannot open
     // the prompt again below.
     platform::wait_ms(500);
     EXPECT_TRUE(show->running());
 
     ASSERT_TRUE(
-        test::press_key_until("b", [] { return platform::top_level_window_titled(kPrompt); }));
-    EXPECT_TRUE(test::wait_for_no_window(kPrompt, 25000)) << "closed by the 20-second limit";
+        test::press_key_until("b", [] { return platform::top_level_window_titled(prompt_title); }));
+    EXPECT_TRUE(test::wait_for_no_window(prompt_title, 25000)) << "closed by the 20-second limit";
     // Guards against the time limit ending the show, as above.
     platform::wait_ms(500);
     EXPECT_TRUE(show->running());
     EXPECT_TRUE(
-        test::press_key_until("c", [] { return platform::top_level_window_titled(kPrompt); }));
+        test::press_key_until("c", [] { return platform::top_level_window_titled(prompt_title); }));
 }
 
 TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {
@@ -156,7 +156,7 @@ TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {
     setting("save_as_wallpaper", "1");
     auto show = start_show();
     ASSERT_TRUE(test::press_key_until("a", [&] { return !show->running(); }));
-    EXPECT_FALSE(test::wait_for_window(kPrompt, 200));
+    EXPECT_FALSE(test::wait_for_window(prompt_title, 200));
 
     const QImage file(QString::fromStdString(home_.data_dir() + "/Corvala Screen Saver Image.bmp"));
     ASSERT_FALSE(file.isNull());

@@ -18,18 +18,18 @@
 namespace corvala {
 namespace {
 
-constexpr QRgb kScene = 0xff102040;
-constexpr QRgb kFlake = 0xff0f0f0f;
+constexpr QRgb scene_colour = 0xff102040;
+constexpr QRgb flake_colour = 0xff0f0f0f;
 
 // A one-colour scene and a strip whose every frame is one colour.
 SceneShow plain_show(int width, int height) {
     std::array<QImage, scene_picture_count> scenes;
     for (QImage& scene : scenes) {
         scene = QImage(640, 480, QImage::Format_RGB32);
-        scene.fill(kScene);
+        scene.fill(scene_colour);
     }
     QImage strip(pictures::flake_strip_width, pictures::flake_strip_height, QImage::Format_RGB32);
-    strip.fill(kFlake);
+    strip.fill(flake_colour);
     SceneShow show;
     show.set_pictures(scenes, strip);
     show.paint_first_scene(width, height);
@@ -55,16 +55,16 @@ TEST(Wallpaper, FlakesAreOredIntoTheCleanSceneAndCutAtTheEdges) {
 
     const QImage picture = compose_wallpaper(show, 100, 80).image();
     ASSERT_EQ(picture.size(), QSize(100, 80));
-    const QRgb ored = kScene | kFlake;
+    const QRgb ored = scene_colour | flake_colour;
     EXPECT_EQ(picture.pixel(10, 20), ored);
     EXPECT_EQ(picture.pixel(10 + big.width - 1, 20 + big.height - 1), ored);
-    EXPECT_EQ(picture.pixel(9, 20), kScene);
-    EXPECT_EQ(picture.pixel(10 + big.width, 20), kScene);
-    EXPECT_EQ(picture.pixel(55, 55), kScene) << "an inactive flake is not drawn";
+    EXPECT_EQ(picture.pixel(9, 20), scene_colour);
+    EXPECT_EQ(picture.pixel(10 + big.width, 20), scene_colour);
+    EXPECT_EQ(picture.pixel(55, 55), scene_colour) << "an inactive flake is not drawn";
     EXPECT_EQ(picture.pixel(99, 0), ored);
     EXPECT_EQ(picture.pixel(99, -16 + big.height - 1), ored);
-    EXPECT_EQ(picture.pixel(99, -16 + big.height), kScene);
-    EXPECT_EQ(picture.pixel(89, 0), kScene);
+    EXPECT_EQ(picture.pixel(99, -16 + big.height), scene_colour);
+    EXPECT_EQ(picture.pixel(89, 0), scene_colour);
 
     t.sprite_count = 0;
     EXPECT_EQ(compose_wallpaper(show, 100, 80).image(), show.clean_scene().image())

@@ -119,7 +119,7 @@ struct RoundTrip {
 
 void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
 
-const auto kTexts = testing::Values(
+const auto text_cases = testing::Values(
     RoundTrip{"cyrillic",
               "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80"},
     RoundTrip{"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"},
@@ -127,7 +127,7 @@ const auto kTexts = testing::Values(
     RoundTrip{"accented_latin",
               "No\xc3\xabl \xc3\xa0 la cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
               "e \xe2\x82\xac"});
-const auto kName = [](const auto& info) { return std::string(info.param.name); };
+const auto case_name = [](const auto& info) { return std::string(info.param.name); };
 
 class TextRoundTrip : public ListFilesTest, public testing::WithParamInterface<RoundTrip> {};
 
@@ -150,7 +150,7 @@ TEST_P(TextRoundTrip, ThroughTheAudioListInAFolderOfThatName) {
     EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TextRoundTrip, kTexts, kName);
+INSTANTIATE_TEST_SUITE_P(Texts, TextRoundTrip, text_cases, case_name);
 
 TEST_F(ListFilesTest, ListsWrittenInWindows1252ReadAsBefore) {
     // Pins an earlier version's files: "Café € 5" and "C:\Musik\Über.mid".

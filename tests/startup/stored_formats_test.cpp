@@ -15,10 +15,10 @@
 namespace corvala {
 namespace {
 
-const std::string kPassword = "Snow 2024! Caf\xc3\xa9 \xe2\x82\xac";
-const std::string kScrambled = "rhezwgenylygistmumymtjqdwnrbpstjds";
+const std::string known_password = "Snow 2024! Caf\xc3\xa9 \xe2\x82\xac";
+const std::string known_scrambled = "rhezwgenylygistmumymtjqdwnrbpstjds";
 
-const std::string kHive =
+const std::string known_hive =
     "Windows Registry Editor Version 5.00\r\n"
     "\r\n"
     "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
@@ -34,9 +34,9 @@ const std::string kHive =
     "\"object_frequency\"=\"12\"\r\n"
     "\"audio_on\"=\"0\"\r\n"
     "\"misc\"=\"" +
-    kScrambled + "\"\r\n";
+    known_scrambled + "\"\r\n";
 
-const std::string kCaptionFile =
+const std::string caption_file =
     "Welcome\r\n"
     "Caf\xc3\xa9 \xe2\x82\xac\r\n"
     "\"\"\"quoted\"\", comma\"\r\n"
@@ -45,14 +45,14 @@ const std::string kCaptionFile =
 using StoredFormats = test::FreshStartupTest;
 
 TEST(StoredPassword, KnownPasswordHasItsStoredText) {
-    EXPECT_EQ(scrambled_form(kPassword), kScrambled);
-    EXPECT_EQ(unscrambled_form(kScrambled), kPassword);
+    EXPECT_EQ(scrambled_form(known_password), known_scrambled);
+    EXPECT_EQ(unscrambled_form(known_scrambled), known_password);
 }
 
 TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    platform::write_file_atomically(path, kHive);
+    platform::write_file_atomically(path, known_hive);
     load_settings();
     const Settings& s = shared().settings;
     EXPECT_EQ(s.install_path, "/opt/corvala/");
@@ -66,19 +66,19 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     EXPECT_EQ(s.cycle_speed_value, 4);
     EXPECT_EQ(s.object_frequency, 12);
     EXPECT_EQ(s.audio_on, "0");
-    EXPECT_EQ(shared().password, kPassword);
+    EXPECT_EQ(shared().password, known_password);
 
     ASSERT_TRUE(save_settings().ok());
-    EXPECT_EQ(platform::read_whole_file(path), kHive);
+    EXPECT_EQ(platform::read_whole_file(path), known_hive);
 }
 
 TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
-    platform::write_file_atomically(caption_file_path(), kCaptionFile);
+    platform::write_file_atomically(caption_file_path(), caption_file);
     load_captions();
     EXPECT_EQ(shared().captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
                                                            "\"quoted\", comma", "  lead"}));
     ASSERT_TRUE(save_captions().ok());
-    EXPECT_EQ(platform::read_whole_file(caption_file_path()), kCaptionFile);
+    EXPECT_EQ(platform::read_whole_file(caption_file_path()), caption_file);
 
     const std::string tune = home_.root() + "/Caf\xc3\xa9, tunes/one.mid";
     std::filesystem::create_directories(std::filesystem::path(tune).parent_path());

@@ -9,15 +9,14 @@
 namespace corvala::test {
 namespace {
 
-constexpr const char* kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                      "XDG_CONFIG_DIRS"};
+constexpr const char* variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS"};
 
 }  // namespace
 
 TempHome::TempHome() {
     std::string pattern = (std::filesystem::temp_directory_path() / "corvala-test-XXXXXX").string();
     root_ = ::mkdtemp(pattern.data());
-    for (const char* name : kVariables) {
+    for (const char* name : variables) {
         const char* value = std::getenv(name);
         saved_.emplace_back(name, value ? value : std::string("\x01"));
     }

@@ -137,7 +137,7 @@ TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
 
 TEST_F(EveryWindow, PasswordPromptAndItsMessage) {
     shared().password = "right";
-    auto* prompt = new frm_checkpassword;
+    auto* prompt = new FrmCheckpassword;
     expect_whole_captions(*prompt);
     prompt->text_box().setText("wrong");
     prompt->ok_button().click();
@@ -151,14 +151,14 @@ TEST_F(EveryWindow, StartUpMessage) {
 }
 
 TEST_F(EveryWindow, CatalogueWindow) {
-    tarnix::frm_tarnixproducts window(TARNIX_DATA_DIR);
+    tarnix::FrmTarnixproducts window(TARNIX_DATA_DIR);
     expect_whole_captions(window);
 }
 
 TEST_F(EveryWindow, CatalogueMessages) {
     const std::string empty_folder = home_.root() + "/no-data";
     std::filesystem::create_directories(empty_folder);
-    tarnix::frm_tarnixproducts window(empty_folder);  // no product file
+    tarnix::FrmTarnixproducts window(empty_folder);   // no product file
     click(window, "Command3");                        // no address to open
     EXPECT_THAT(box_titles, ElementsAre("File I/O Error", "Error!"));
 }

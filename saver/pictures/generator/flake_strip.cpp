@@ -18,7 +18,7 @@ namespace {
 using corvala::pictures::FlakeFrame;
 using corvala::pictures::frame_table;
 
-enum class FlakeStyle { dot, soft, crystal, star };
+enum class FlakeStyle { Dot, Soft, Crystal, Star };
 
 struct FlakeDesign {
     FlakeStyle style;
@@ -33,13 +33,13 @@ constexpr float upright = pi / 6;
 
 // One design per strip frame, frame 1 first.
 constexpr FlakeDesign designs[19] = {
-    {FlakeStyle::dot, 0},           {FlakeStyle::dot, 0},           {FlakeStyle::soft, 0},
-    {FlakeStyle::crystal, level},   {FlakeStyle::crystal, upright}, {FlakeStyle::soft, 0},
-    {FlakeStyle::crystal, upright}, {FlakeStyle::crystal, level},   {FlakeStyle::crystal, upright},
-    {FlakeStyle::star, 0},          {FlakeStyle::crystal, level},   {FlakeStyle::soft, 0},
-    {FlakeStyle::soft, 0},          {FlakeStyle::star, upright},    {FlakeStyle::soft, 0},
-    {FlakeStyle::crystal, upright}, {FlakeStyle::star, upright},    {FlakeStyle::crystal, level},
-    {FlakeStyle::soft, 0},
+    {FlakeStyle::Dot, 0},           {FlakeStyle::Dot, 0},           {FlakeStyle::Soft, 0},
+    {FlakeStyle::Crystal, level},   {FlakeStyle::Crystal, upright}, {FlakeStyle::Soft, 0},
+    {FlakeStyle::Crystal, upright}, {FlakeStyle::Crystal, level},   {FlakeStyle::Crystal, upright},
+    {FlakeStyle::Star, 0},          {FlakeStyle::Crystal, level},   {FlakeStyle::Soft, 0},
+    {FlakeStyle::Soft, 0},          {FlakeStyle::Star, upright},    {FlakeStyle::Soft, 0},
+    {FlakeStyle::Crystal, upright}, {FlakeStyle::Star, upright},    {FlakeStyle::Crystal, level},
+    {FlakeStyle::Soft, 0},
 };
 
 constexpr int lowest_lit = 224;
@@ -130,16 +130,16 @@ void paint_star(Canvas& cell, float turn) {
 
 void paint_flake(Canvas& cell, const FlakeDesign& design) {
     switch (design.style) {
-        case FlakeStyle::dot:
+        case FlakeStyle::Dot:
             paint_dot(cell);
             break;
-        case FlakeStyle::soft:
+        case FlakeStyle::Soft:
             paint_soft(cell);
             break;
-        case FlakeStyle::crystal:
+        case FlakeStyle::Crystal:
             paint_crystal(cell, design.turn);
             break;
-        case FlakeStyle::star:
+        case FlakeStyle::Star:
             paint_star(cell, design.turn);
             break;
     }
@@ -176,7 +176,7 @@ IndexedImage make_flake_strip() {
                 int sx = f.left + x;
                 int sy = f.top + y;
                 strip.pixels[static_cast<size_t>(sy) * strip.width + sx] =
-                    strip_level(cell.at(x, y).r, design.style == FlakeStyle::soft, x, y);
+                    strip_level(cell.at(x, y).r, design.style == FlakeStyle::Soft, x, y);
             }
         }
     }

@@ -141,19 +141,19 @@ void draw_catalogue(IconCanvas& c) {
 
 void draw(Icon icon, IconCanvas& c) {
     switch (icon) {
-        case Icon::saver:
+        case Icon::Saver:
             return draw_saver(c);
-        case Icon::audio:
+        case Icon::Audio:
             return draw_audio(c);
-        case Icon::captions:
+        case Icon::Captions:
             return draw_captions(c);
-        case Icon::password:
+        case Icon::Password:
             return draw_password(c);
-        case Icon::ok:
+        case Icon::Ok:
             return draw_ok(c);
-        case Icon::website:
+        case Icon::Website:
             return draw_website(c);
-        case Icon::catalogue:
+        case Icon::Catalogue:
             return draw_catalogue(c);
     }
 }

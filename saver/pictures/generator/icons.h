@@ -8,7 +8,7 @@
 
 namespace corvala::picture_gen {
 
-enum class Icon { saver, audio, captions, password, ok, website, catalogue };
+enum class Icon { Saver, Audio, Captions, Password, Ok, Website, Catalogue };
 
 struct IconFile {
     Icon icon;
@@ -16,13 +16,13 @@ struct IconFile {
 };
 
 inline constexpr std::array<IconFile, 7> icon_files{{
-    {Icon::saver, "saver"},
-    {Icon::audio, "audio"},
-    {Icon::captions, "captions"},
-    {Icon::password, "password"},
-    {Icon::ok, "ok"},
-    {Icon::website, "website"},
-    {Icon::catalogue, "catalogue"},
+    {Icon::Saver, "saver"},
+    {Icon::Audio, "audio"},
+    {Icon::Captions, "captions"},
+    {Icon::Password, "password"},
+    {Icon::Ok, "ok"},
+    {Icon::Website, "website"},
+    {Icon::Catalogue, "catalogue"},
 }};
 
 IndexedImage make_icon(Icon icon, int size);

@@ -16,7 +16,7 @@ void paint_cabin_clearing(Canvas& canvas) {
     PineLook far{rgb(40, 48, 86), rgb(150, 150, 196), rgb(96, 100, 150), 0.5f};
     paint_pine_row(canvas, 300, 60, 120, 16, far, 602);
     add_mist(canvas, 230, 300, 320, rgb(130, 130, 180), 0.35f);
-    PineLook mid{rgb(20, 28, 52), rgb(196, 200, 236), rgb(110, 116, 170), 0.6f, PineShape::fir};
+    PineLook mid{rgb(20, 28, 52), rgb(196, 200, 236), rgb(110, 116, 170), 0.6f, PineShape::Fir};
     paint_pine_row(canvas, 318, 90, 170, 30, mid, 603, -20, 230);
     paint_pine_row(canvas, 318, 90, 170, 30, mid, 604, 430, 660);
 
@@ -41,7 +41,7 @@ void paint_cabin_clearing(Canvas& canvas) {
     PineLook near{rgb(10, 18, 30), rgb(236, 238, 252), rgb(120, 128, 186), 0.6f};
     paint_pine(canvas, 30, 480, 340, near, 609);
     PineLook young = near;
-    young.shape = PineShape::fir;
+    young.shape = PineShape::Fir;
     paint_pine(canvas, 150, 420, 190, young, 610);
     paint_pine(canvas, 612, 480, 320, near, 611);
 }

@@ -51,7 +51,7 @@ void paint_dawn_road(Canvas& canvas) {
     Ridge far{horizon, 3, 120, 903};
     paint_hills(canvas, far, rgb(206, 168, 186), rgb(238, 206, 210), 120, 0.03f);
     const PineLook distant{rgb(120, 90, 130), rgb(200, 160, 180), rgb(160, 120, 156), 0.3f,
-                           PineShape::fir};
+                           PineShape::Fir};
     paint_pine_row(canvas, horizon + 1, 6, 16, 7, distant, 904, 0, 300);
     paint_pine_row(canvas, horizon + 1, 6, 14, 9, distant, 905, 470, 640);
     // Fields falling to the foreground, cooler with nearness.

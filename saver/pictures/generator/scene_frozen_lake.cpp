@@ -46,7 +46,7 @@ void paint_frozen_lake(Canvas& canvas) {
     Ridge shore{262, 5, 120, 304};
     paint_hills(canvas, shore, rgb(160, 150, 190), rgb(130, 128, 176), 10);
     paint_pine_row(canvas, 266, 14, 34, 8,
-                   {rgb(32, 40, 70), rgb(170, 164, 204), rgb(110, 110, 160), 0.5f, PineShape::fir},
+                   {rgb(32, 40, 70), rgb(170, 164, 204), rgb(110, 110, 160), 0.5f, PineShape::Fir},
                    305);
 
     paint_reflection(canvas, rgb(150, 168, 214), 480);
@@ -55,9 +55,9 @@ void paint_frozen_lake(Canvas& canvas) {
     paint_hills(canvas, bank, rgb(226, 226, 248), rgb(168, 176, 222), 60, 0.05f);
     paint_sparkles(canvas, bank, 307, 140, rgb(255, 255, 255));
     PineLook near{rgb(16, 26, 42), rgb(236, 232, 250), rgb(132, 138, 190), 0.6f,
-                  PineShape::layered};
+                  PineShape::Layered};
     PineLook young = near;
-    young.shape = PineShape::fir;
+    young.shape = PineShape::Fir;
     paint_pine(canvas, 586, 470, 290, near, 308);
     paint_pine(canvas, 530, 440, 160, young, 309);
     paint_bare_tree(canvas, 96, 432, 180, rgb(40, 34, 48), rgb(236, 232, 250), 310);

@@ -24,7 +24,7 @@ void paint_moonlit_forest(Canvas& canvas) {
     Ridge middle{345, 16, 220, 31};
     paint_hills(canvas, middle, rgb(150, 165, 212), rgb(118, 134, 186), 90);
     paint_pine_row(canvas, 352, 40, 86, 20,
-                   {rgb(20, 32, 58), rgb(178, 192, 232), rgb(104, 120, 172), 0.6f, PineShape::fir},
+                   {rgb(20, 32, 58), rgb(178, 192, 232), rgb(104, 120, 172), 0.6f, PineShape::Fir},
                    32);
     add_mist(canvas, 330, 372, 410, rgb(120, 136, 186), 0.3f);
 
@@ -40,7 +40,7 @@ void paint_moonlit_forest(Canvas& canvas) {
     paint_tree_shadow(canvas, {530, 436}, {400, 470}, 30, shadow, 0.7f);
     PineLook dark{rgb(10, 22, 30), rgb(228, 236, 252), rgb(130, 146, 196), 0.55f};
     PineLook slender = dark;
-    slender.shape = PineShape::fir;
+    slender.shape = PineShape::Fir;
     paint_pine(canvas, 40, 470, 330, dark, 51);
     paint_pine(canvas, 118, 440, 220, slender, 52);
     paint_pine(canvas, 596, 478, 360, dark, 53);

@@ -46,7 +46,7 @@ void paint_northern_lights(Canvas& canvas) {
     Ridge hills{318, 34, 230, 404};
     paint_hills(canvas, hills, rgb(50, 84, 92), rgb(24, 40, 56), 100);
     paint_pine_row(canvas, 318, 16, 40, 26,
-                   {rgb(6, 14, 22), rgb(44, 80, 84), rgb(26, 44, 56), 0.4f, PineShape::fir}, 405, 0,
+                   {rgb(6, 14, 22), rgb(44, 80, 84), rgb(26, 44, 56), 0.4f, PineShape::Fir}, 405, 0,
                    240);
     HouseLook cabin{rgb(40, 34, 40), rgb(26, 24, 32),    rgb(96, 140, 140),
                     rgb(52, 80, 90), rgb(255, 190, 100), rgb(20, 16, 20)};
@@ -55,7 +55,7 @@ void paint_northern_lights(Canvas& canvas) {
     Ridge front{400, 14, 260, 407};
     paint_hills(canvas, front, rgb(96, 150, 146), rgb(40, 66, 80), 90, 0.05f);
     paint_sparkles(canvas, front, 408, 180, rgb(200, 255, 230));
-    PineLook dark{rgb(4, 10, 16), rgb(80, 130, 126), rgb(30, 52, 62), 0.5f, PineShape::fir};
+    PineLook dark{rgb(4, 10, 16), rgb(80, 130, 126), rgb(30, 52, 62), 0.5f, PineShape::Fir};
     paint_pine(canvas, 40, 476, 250, dark, 409);
     paint_pine(canvas, 100, 460, 150, dark, 410);
     paint_pine(canvas, 600, 480, 210, dark, 411);

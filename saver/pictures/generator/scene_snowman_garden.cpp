@@ -74,7 +74,7 @@ void paint_snowman_garden(Canvas& canvas) {
     Ridge hills{290, 14, 220, 803};
     paint_hills(canvas, hills, rgb(220, 232, 250), rgb(196, 214, 244), 40);
     paint_pine_row(canvas, 296, 30, 60, 20,
-                   {rgb(60, 90, 90), rgb(236, 244, 255), rgb(176, 196, 230), 0.6f, PineShape::fir},
+                   {rgb(60, 90, 90), rgb(236, 244, 255), rgb(176, 196, 230), 0.6f, PineShape::Fir},
                    804, 300, 660);
     HouseLook cottage{rgb(176, 56, 48),   rgb(120, 40, 40),   snow,
                       rgb(196, 210, 240), rgb(255, 226, 150), rgb(250, 250, 250)};

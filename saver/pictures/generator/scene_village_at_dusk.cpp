@@ -22,7 +22,7 @@ void paint_village_at_dusk(Canvas& canvas) {
     Ridge slope{318, 16, 240, 204};
     paint_hills(canvas, slope, rgb(176, 160, 206), rgb(132, 126, 182), 120);
     paint_pine_row(canvas, 322, 24, 52, 16,
-                   {rgb(36, 36, 66), rgb(190, 172, 214), rgb(120, 112, 164), 0.6f, PineShape::fir},
+                   {rgb(36, 36, 66), rgb(190, 172, 214), rgb(120, 112, 164), 0.6f, PineShape::Fir},
                    205);
 
     // The viewer looks down on the village from across the valley.
@@ -34,7 +34,7 @@ void paint_village_at_dusk(Canvas& canvas) {
     Point first = paint_house(canvas, {300, 344, 30, 18, 14, 36, true, 2, eye_level}, timber, 1);
     paint_house(canvas, {214, 356, 34, 20, 16, 30, true, 1, eye_level}, plaster, 2);
     paint_house(canvas, {396, 360, 36, 22, 17, 42, true, 2, eye_level}, plaster, 3);
-    PineLook among{rgb(30, 30, 58), rgb(214, 200, 232), rgb(124, 118, 170), 0.6f, PineShape::fir};
+    PineLook among{rgb(30, 30, 58), rgb(214, 200, 232), rgb(124, 118, 170), 0.6f, PineShape::Fir};
     paint_pine(canvas, 196, 366, 40, among, 211);
     paint_pine(canvas, 384, 352, 34, among, 212);
     paint_pine(canvas, 470, 372, 46, among, 213);
@@ -47,9 +47,9 @@ void paint_village_at_dusk(Canvas& canvas) {
     Ridge front{438, 10, 260, 206};
     paint_hills(canvas, front, rgb(206, 192, 230), rgb(150, 144, 196), 60, 0.04f);
     paint_sparkles(canvas, front, 207, 120, rgb(255, 240, 230));
-    PineLook near{rgb(22, 24, 44), rgb(226, 214, 238), rgb(128, 122, 176), 0.6f, PineShape::fir};
+    PineLook near{rgb(22, 24, 44), rgb(226, 214, 238), rgb(128, 122, 176), 0.6f, PineShape::Fir};
     PineLook broad = near;
-    broad.shape = PineShape::spruce;
+    broad.shape = PineShape::Spruce;
     paint_pine(canvas, 30, 476, 260, near, 208);
     paint_pine(canvas, 612, 470, 230, near, 209);
     paint_pine(canvas, 560, 456, 130, broad, 210);

@@ -82,7 +82,7 @@ void paint_winter_city(Canvas& canvas) {
     paint_bare_tree(canvas, 200, 440, 150, rgb(26, 22, 36), rgb(220, 222, 248), 1008);
     paint_bare_tree(canvas, 420, 444, 130, rgb(26, 22, 36), rgb(220, 222, 248), 1009);
     PineLook pine{rgb(10, 18, 28), rgb(226, 230, 250), rgb(120, 120, 176), 0.6f,
-                  PineShape::layered};
+                  PineShape::Layered};
     paint_pine(canvas, 26, 480, 250, pine, 1010);
     paint_pine(canvas, 616, 480, 220, pine, 1011);
 }

@@ -34,15 +34,15 @@ PineForm pine_form(PineShape shape, Rng& rng) {
     PineForm form{};
     float width = 0;
     switch (shape) {
-        case PineShape::spruce:
+        case PineShape::Spruce:
             form = {{}, 7, 0.05f, 0.022f, 0};
             width = rng.range(0.22f, 0.27f);
             break;
-        case PineShape::fir:
+        case PineShape::Fir:
             form = {{}, 11, 0.025f, 0.016f, 0};
             width = rng.range(0.13f, 0.16f);
             break;
-        case PineShape::layered:
+        case PineShape::Layered:
             form = {{}, 6, 0.05f, 0.014f, 0};
             width = rng.range(0.27f, 0.32f);
             break;
@@ -51,17 +51,17 @@ PineForm pine_form(PineShape shape, Rng& rng) {
         float f = static_cast<float>(i) / form.tier_count;
         Tier& t = form.tiers[i];
         switch (shape) {
-            case PineShape::spruce:
+            case PineShape::Spruce:
                 t.bottom = 0.08f + f * 0.8f + rng.range(-0.01f, 0.01f);
                 t.top = t.bottom + 0.24f - 0.06f * f;
                 t.half_width = width * (1 - f * 0.85f) * rng.range(0.9f, 1.1f);
                 break;
-            case PineShape::fir:
+            case PineShape::Fir:
                 t.bottom = 0.06f + f * 0.84f;
                 t.top = t.bottom + 0.14f;
                 t.half_width = width * std::pow(1 - f, 0.75f) * rng.range(0.85f, 1.1f);
                 break;
-            case PineShape::layered:
+            case PineShape::Layered:
                 // Wind-shaped shelves, each off the trunk a little.
                 t.bottom = 0.16f + f * 0.74f + rng.range(-0.02f, 0.02f);
                 t.top = t.bottom + rng.range(0.09f, 0.13f);

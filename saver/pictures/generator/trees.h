@@ -10,9 +10,9 @@ namespace corvala::picture_gen {
 // The build of a conifer: every shape is tiers of branches with snow lying
 // on top of each tier, so trees of different shapes still read as one kind.
 enum class PineShape {
-    spruce,   // a broad cone of drooping, overlapping tiers
-    fir,      // slender and columnar, many short tiers, a spire on top
-    layered,  // a few wide flat shelves with the trunk showing between them
+    Spruce,   // a broad cone of drooping, overlapping tiers
+    Fir,      // slender and columnar, many short tiers, a spire on top
+    Layered,  // a few wide flat shelves with the trunk showing between them
 };
 
 struct PineLook {
@@ -20,7 +20,7 @@ struct PineLook {
     Colour snow;               // snow on the lit upper side of the branches
     Colour snow_shade;         // snow on the side away from the light
     float snow_amount = 0.5f;  // 0 bare, 1 heavily laden
-    PineShape shape = PineShape::spruce;
+    PineShape shape = PineShape::Spruce;
 };
 
 // A conifer standing on (x, base_y), `height` pixels tall.
