@@ -43,13 +43,14 @@ void set_colours(QWidget& box, const QColor& background) {
 
 }  // namespace
 
-void show_audio_editor(QWidget* owner) {
-    FrmAudio editor(owner);
+void show_audio_editor(SharedState& state, QWidget* owner) {
+    FrmAudio editor(state, owner);
     editor.exec();
 }
 
-FrmAudio::FrmAudio(QWidget* owner)
+FrmAudio::FrmAudio(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
+      state_(state),
       Drive1(new QComboBox(this)),
       Dir1(new platform::FolderListBox(this)),
       File1(new platform::FileListBox(this)),
@@ -77,7 +78,7 @@ FrmAudio::FrmAudio(QWidget* owner)
 
     setWindowTitle(tr("Edit Screen Saver Audio Files ( .wav .mid )"));
     setWindowIcon(icon_from(pictures::audio_icon));
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
@@ -134,7 +135,7 @@ FrmAudio::FrmAudio(QWidget* owner)
 }
 
 void FrmAudio::Form_Load() {
-    const std::string& browse_path = shared().audio_browse_path;
+    const std::string& browse_path = state_.audio_browse_path;
     File1->set_pattern(audio_pattern);
     const std::string drive = platform::drive_of(browse_path);
     if (drive != shown_drive_) {
@@ -142,8 +143,8 @@ void FrmAudio::Form_Load() {
         Drive1_Change();
     }
     open_folder_or_above(browse_path);
-    load_audio_list();
-    for (const std::string& path : shared().audio_list)
+    load_audio_list(state_);
+    for (const std::string& path : state_.audio_list)
         List2->addItem(QString::fromStdString(path));
     platform::pump_events();
 }
@@ -154,7 +155,7 @@ void FrmAudio::Drive1_Change() {
         shown_drive_ = chosen;
         return;
     }
-    const std::string& browse_path = shared().audio_browse_path;
+    const std::string& browse_path = state_.audio_browse_path;
     const std::string home_drive = platform::drive_of(browse_path);
     if (home_drive != chosen) {
         const int index = Drive1->findText(QString::fromStdString(home_drive));
@@ -200,11 +201,11 @@ void FrmAudio::Command5_Click() {
 }
 
 void FrmAudio::Command3_Click() {
-    std::vector<std::string>& list = shared().audio_list;
+    std::vector<std::string>& list = state_.audio_list;
     const std::vector<std::string> loaded = list;
     list.clear();
     for (int k = 0; k < List2->count(); ++k) list.push_back(List2->item(k)->text().toStdString());
-    if (const auto result = save_audio_list(); !result.ok()) {
+    if (const auto result = save_audio_list(state_); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
         list = loaded;
         show_write_failure(this, result);
@@ -241,7 +242,7 @@ void FrmAudio::Form_Unload() {
     MMControl1.set_command("Close");
     platform::pump_events();
     if (!File1->path().empty())
-        shared().audio_browse_path = platform::with_trailing_slash(File1->path());
+        state_.audio_browse_path = platform::with_trailing_slash(File1->path());
 }
 
 void FrmAudio::show_drive(const std::string& drive) {

@@ -15,8 +15,9 @@
 
 namespace corvala {
 
-FrmCaptions::FrmCaptions(QWidget* owner)
+FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
+      state_(state),
       List1(new QListWidget(this)),
       Text1(new QLineEdit(this)),
       Command2(new QPushButton(tr("&Add"), this)),
@@ -34,7 +35,7 @@ FrmCaptions::FrmCaptions(QWidget* owner)
 
     setWindowTitle(tr("Edit Screen Saver Captions"));
     setWindowIcon(icon_from(pictures::captions_icon));
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
@@ -65,8 +66,8 @@ FrmCaptions::FrmCaptions(QWidget* owner)
 
 void FrmCaptions::Form_Load() {
     List1->clear();
-    load_captions();
-    for (const std::string& caption : shared().captions)
+    load_captions(state_);
+    for (const std::string& caption : state_.captions)
         List1->addItem(QString::fromStdString(caption));
 }
 
@@ -97,12 +98,12 @@ void FrmCaptions::Command4_Click() {
 }
 
 void FrmCaptions::Command1_Click() {
-    std::vector<std::string>& captions = shared().captions;
+    std::vector<std::string>& captions = state_.captions;
     const std::vector<std::string> loaded = captions;
     captions.clear();
     for (int k = 0; k < List1->count(); ++k)
         captions.push_back(List1->item(k)->text().toStdString());
-    if (const auto result = save_captions(); !result.ok()) {
+    if (const auto result = save_captions(state_); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
         captions = loaded;
         show_write_failure(this, result);

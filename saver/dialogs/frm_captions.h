@@ -11,7 +11,7 @@ namespace corvala {
 
 class FrmCaptions : public NoCancelDialog {
   public:
-    explicit FrmCaptions(QWidget* owner);
+    FrmCaptions(SharedState& state, QWidget* owner);
 
   private:
     void Form_Load();
@@ -19,6 +19,7 @@ class FrmCaptions : public NoCancelDialog {
     void Command4_Click();
     void Command1_Click();
 
+    SharedState& state_;
     QListWidget* List1;
     QLineEdit* Text1;
     QPushButton* Command2;

@@ -17,8 +17,11 @@
 
 namespace corvala {
 
-FrmConfiguration::FrmConfiguration(std::function<void()> unload)
+FrmConfiguration::FrmConfiguration(SharedState& state, SceneShows& shows,
+                                   std::function<void()> unload)
     : NoCancelDialog(nullptr, dialog_window_flags),
+      state_(state),
+      shows_(shows),
       unload_(std::move(unload)),
       Image1(new QLabel(this)),
       Command3(new QPushButton(tr("&Tarnix Products"), this)),
@@ -35,7 +38,7 @@ FrmConfiguration::FrmConfiguration(std::function<void()> unload)
     Command6->setObjectName("Command6");
     Command4->setObjectName("Command4");
 
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 7500, 5625, scale);
     platform::place_controls(
         {
@@ -83,11 +86,11 @@ void FrmConfiguration::Form_Load() {
     center_form(*this);
     setWindowTitle(QString::fromUtf8(configuration_title.data(),
                                      static_cast<qsizetype>(configuration_title.size())));
-    load_settings();
+    load_settings(state_);
 }
 
 void FrmConfiguration::Command3_Click() {
-    shell_result = platform::shell_start_program(shared().settings.install_path +
+    shell_result = platform::shell_start_program(state_.settings.install_path +
                                                  std::string(build::catalogue_program));
     if (!platform::shell_succeeded(shell_result)) {
         platform::message_box(this, {"Error!",
@@ -97,15 +100,15 @@ void FrmConfiguration::Command3_Click() {
     }
 }
 
-void FrmConfiguration::Command6_Click() { run_show_for_configuration_preview(); }
+void FrmConfiguration::Command6_Click() { shows_.run_show_for_configuration_preview(); }
 
 void FrmConfiguration::Command7_Click() {
-    FrmOptions options(this);
+    FrmOptions options(state_, this);
     options.exec();
 }
 
 void FrmConfiguration::Command2_Click() {
-    FrmAbout about(this);
+    FrmAbout about(state_, this);
     about.exec();
 }
 

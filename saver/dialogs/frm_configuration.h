@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "saver/dialogs/dialog_support.h"
+#include "saver/scene/scene_entry.h"
 
 class QLabel;
 
@@ -16,8 +17,8 @@ namespace corvala {
 class FrmConfiguration : public NoCancelDialog {
   public:
     // `unload` runs when the window closes; the program passes the end of
-    // the process.
-    explicit FrmConfiguration(std::function<void()> unload);
+    // the process. The preview button runs its shows on `shows`.
+    FrmConfiguration(SharedState& state, SceneShows& shows, std::function<void()> unload);
 
     // Shows the window, centred, with the first button focused.
     void show_window();
@@ -32,6 +33,8 @@ class FrmConfiguration : public NoCancelDialog {
     void Command7_Click();
     void Command2_Click();
 
+    SharedState& state_;
+    SceneShows& shows_;
     std::function<void()> unload_;
     QLabel* Image1;
     QPushButton* Command3;

@@ -29,8 +29,9 @@ QString characters_of(std::string_view text) {
 
 }  // namespace
 
-FrmNewPassword::FrmNewPassword(QWidget* owner)
+FrmNewPassword::FrmNewPassword(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
+      state_(state),
       Label1(new QLabel(this)),
       Label2(new QLabel(tr("New Password:"), this)),
       NewPassword(new QLineEdit(this)),
@@ -58,7 +59,7 @@ FrmNewPassword::FrmNewPassword(QWidget* owner)
         box->setStyleSheet("QLineEdit { color: black; background: white; }");
     }
 
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 5265, 1545, scale);
     platform::place_controls(
         {
@@ -127,8 +128,8 @@ void FrmNewPassword::OK_Click() {
         show_write_failure(this, result);
         return;
     }
-    shared().password = *first;
-    shared().settings.password_scrambled = scrambled;
+    state_.password = *first;
+    state_.settings.password_scrambled = scrambled;
     platform::pump_events();
     accept();
 }

@@ -11,12 +11,13 @@ namespace corvala {
 
 class FrmNewPassword : public NoCancelDialog {
   public:
-    explicit FrmNewPassword(QWidget* owner);
+    FrmNewPassword(SharedState& state, QWidget* owner);
 
   private:
     void Form_Load();
     void OK_Click();
 
+    SharedState& state_;
     QLabel* Label1;
     QLabel* Label2;
     QLineEdit* NewPassword;

@@ -43,12 +43,13 @@ std::int32_t shown_value(std::int32_t& setting, std::int32_t replacement) {
 
 }  // namespace
 
-FrmOptions::FrmOptions(QWidget* owner) : NoCancelDialog(owner, dialog_window_flags) {
+FrmOptions::FrmOptions(SharedState& state, QWidget* owner)
+    : NoCancelDialog(owner, dialog_window_flags), state_(state) {
     setObjectName("frm_options");
     setFont(dialog_font());
     setWindowTitle(tr("Screen Saver Options"));
     setWindowIcon(icon_from(pictures::saver_icon));
-    platform::set_client_size(*this, 4800, 4155, form_scale());
+    platform::set_client_size(*this, 4800, 4155, form_scale(state_));
 
     HScroll1 = add_slider("Frame1", "HScroll1", tr("How Long To Display Each Scene"), 60, 270, 20,
                           tr("Shorter"), tr("Longer"));
@@ -99,17 +100,17 @@ FrmOptions::FrmOptions(QWidget* owner) : NoCancelDialog(owner, dialog_window_fla
              " Click here to change the password for this screen saver "},
             {Command1, {3060, 3240, 1635, 800}, " Click here to exit this menu "},
         },
-        form_scale());
+        form_scale(state_));
     platform::set_tab_order({HScroll1, HScroll4, HScroll3, HScroll2, HScroll5, Check2, Check3,
                              Check1, Check4, Command8, Command7, Command2, Command1});
 
-    connect(Command8, &QAbstractButton::clicked, this, [this] { show_audio_editor(this); });
+    connect(Command8, &QAbstractButton::clicked, this, [this] { show_audio_editor(state_, this); });
     connect(Command7, &QAbstractButton::clicked, this, [this] {
-        FrmCaptions editor(this);
+        FrmCaptions editor(state_, this);
         editor.exec();
     });
     connect(Command2, &QAbstractButton::clicked, this, [this] {
-        FrmNewPassword dialog(this);
+        FrmNewPassword dialog(state_, this);
         dialog.exec();
     });
     connect(Command1, &QAbstractButton::clicked, this, [this] { accept(); });
@@ -143,7 +144,7 @@ QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_na
             {right,
              {kSliderLeft + kSliderWidth + kLabelGap, label_top, kRightLabelWidth, kLabelHeight}},
         },
-        form_scale());
+        form_scale(state_));
     return slider;
 }
 
@@ -170,7 +171,7 @@ void FrmOptions::Form_Load() {
 }
 
 void FrmOptions::display_settings() {
-    Settings& s = shared().settings;
+    Settings& s = state_.settings;
     HScroll1->setValue(shown_value(s.cycle_speed_value, 1));
     HScroll2->setValue(shown_value(s.audio_seconds, 1));
     HScroll3->setValue(shown_value(s.scroller_delay, 1));
@@ -183,7 +184,7 @@ void FrmOptions::display_settings() {
 }
 
 void FrmOptions::update_settings() {
-    Settings& s = shared().settings;
+    Settings& s = state_.settings;
     s.show_time = Check2->isChecked() ? "1" : "0";
     s.audio_on = Check1->isChecked() ? "1" : "0";
     s.scroller_active = Check3->isChecked() ? 1 : 0;
@@ -194,7 +195,7 @@ void FrmOptions::update_settings() {
     s.object_frequency = HScroll4->value();
     s.frame_rate = HScroll5->value() * 5;
     // Every way out saves, so a failure is told once and the dialog still closes.
-    if (const auto result = save_settings(); !result.ok()) show_write_failure(this, result);
+    if (const auto result = save_settings(state_); !result.ok()) show_write_failure(this, result);
 }
 
 void FrmOptions::done(int result) {

@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QWindow>
 
+#include "platform/close_request_filter.h"
 #include "platform/foreign_window.h"
 #include "saver/pictures/picture_names.h"
-#include "saver/scene/preview_hook.h"
 
 namespace corvala {
 namespace {
@@ -35,7 +35,8 @@ frm_Preview::~frm_Preview() {
 }
 
 void frm_Preview::form_load() {
-    hook_preview_window(platform::native_window_id(Picture1), [this] { take_back_picture_box(); });
+    close_hook_ = std::make_unique<platform::CloseRequestFilter>(
+        platform::native_window_id(Picture1), [this] { take_back_picture_box(); });
     const QSize host_size = platform::x11_client_size(host_hwnd_).value_or(QSize(0, 0));
     preview_rect = QRect(QPoint(0, 0), host_size);
     Picture1.setGeometry(0, 0, preview_rect.width(), preview_rect.height());
@@ -59,7 +60,7 @@ void frm_Preview::form_unload() {
     if (!loaded_) return;
     loaded_ = false;
     Timer1.stop();
-    unhook_preview_window();
+    close_hook_.reset();
     emit unloaded();
 }
 

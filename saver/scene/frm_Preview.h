@@ -8,10 +8,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QWindow;
 
 namespace corvala {
+
+namespace platform {
+class CloseRequestFilter;
+}
 
 class frm_Preview : public QWidget {
     Q_OBJECT
@@ -39,6 +44,9 @@ class frm_Preview : public QWidget {
     QLabel Picture1;
     QTimer Timer1;
     QWindow* host_window_ = nullptr;
+    // While the box sits in the host, a close request sent to it takes the
+    // box back instead of destroying it.
+    std::unique_ptr<platform::CloseRequestFilter> close_hook_;
     QRect preview_rect;
     bool preview_attached = false;
     bool loaded_ = false;

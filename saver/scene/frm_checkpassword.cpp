@@ -34,9 +34,10 @@ bool is_enter(const QKeyEvent& key) {
 
 }  // namespace
 
-frm_checkpassword::frm_checkpassword()
+frm_checkpassword::frm_checkpassword(SharedState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
+      state_(state),
       Label1(tr("Type your screen saver password:"), this),
       Text1(this),
       Command1(tr("Ok"), this),
@@ -78,7 +79,7 @@ frm_checkpassword::frm_checkpassword()
 void frm_checkpassword::form_load() {
     Timer1.start();
     center_form(*this);
-    if (!shared().config_preview) {
+    if (!state_.config_preview) {
         setWindowFlag(Qt::WindowStaysOnTopHint);
         platform::pump_events();
     }
@@ -86,9 +87,9 @@ void frm_checkpassword::form_load() {
 }
 
 void frm_checkpassword::command1_click() {
-    if (upper_cased(Text1.text()) == upper_cased(QString::fromStdString(shared().password))) {
-        shared().password_prompt = false;
-        shared().quit_requested = true;
+    if (upper_cased(Text1.text()) == upper_cased(QString::fromStdString(state_.password))) {
+        state_.password_prompt = false;
+        state_.quit_requested = true;
         unload();
         return;
     }
@@ -107,20 +108,19 @@ void frm_checkpassword::command1_click() {
 }
 
 void frm_checkpassword::command2_click() {
-    shared().password_prompt = false;
+    state_.password_prompt = false;
     unload();
 }
 
 void frm_checkpassword::timer1_timer() {
-    shared().password_prompt = false;
+    state_.password_prompt = false;
     unload();
 }
 
 void frm_checkpassword::form_unload() {
-    SharedState& s = shared();
-    s.password_prompt = false;
-    s.activity_count = 0;
-    s.redraw_pending = 1;
+    state_.password_prompt = false;
+    state_.activity_count = 0;
+    state_.redraw_pending = 1;
     hide_cursor();
 }
 

@@ -10,7 +10,9 @@
 
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/frame_stats.h"
+#include "saver/scene/password_prompt_entry.h"
 #include "saver/scene/scene_show.h"
+#include "saver/startup/shared_state.h"
 
 class QLineEdit;
 
@@ -21,8 +23,9 @@ class SceneView;
 class frm_screensaver : public QWidget {
     Q_OBJECT
   public:
-    // Creates the window and runs its load.
-    frm_screensaver();
+    // Creates the window and runs its load. The show and the frame counter
+    // belong to the caller and go on from where an earlier window left them.
+    frm_screensaver(SharedState& state, SceneShow& show, std::int32_t& frame_counter);
     ~frm_screensaver() override;
 
     // Shows the window full screen; its first activation runs the show.
@@ -30,7 +33,7 @@ class frm_screensaver : public QWidget {
     bool is_unloaded() const { return unloaded_; }
 
     // What the end of the show draws from.
-    SceneShow& show_state();
+    SceneShow& show_state() { return show_; }
     SceneView& ascreen() { return *ascreen_; }
     QLineEdit& scroller() { return *scroller_; }
     QLineEdit& time_box() { return *time_box_; }
@@ -53,6 +56,9 @@ class frm_screensaver : public QWidget {
     void handle_scroller();
     void transition_pause(std::int32_t ms);
 
+    SharedState& state_;
+    SceneShow& show_;
+    std::int32_t& frame_counter_;
     SceneView* ascreen_ = nullptr;
     QLineEdit* scroller_ = nullptr;
     QLineEdit* time_box_ = nullptr;
@@ -60,9 +66,11 @@ class frm_screensaver : public QWidget {
     std::int32_t frame_delay = 0;
     std::int32_t frame_start = 0;
     bool unloaded_ = false;
+    bool saving_wallpaper_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;
     SceneAudio audio_;
+    PasswordPrompt prompt_;
 };
 
 }  // namespace corvala
