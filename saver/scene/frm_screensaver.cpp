@@ -86,8 +86,8 @@ int twips_to_pixels(double twips, double twips_per_pixel) {
 
 }  // namespace
 
-frm_screensaver::frm_screensaver(SharedState& state, SceneShow& show, std::int32_t& frame_counter)
-    : state_(state), show_(show), frame_counter_(frame_counter), audio_(state), prompt_(state) {
+frm_screensaver::frm_screensaver(SharedState& state, LastingShow& lasting)
+    : state_(state), lasting_(lasting), audio_(state), prompt_(state) {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     if (!state_.config_preview) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
@@ -134,7 +134,7 @@ void frm_screensaver::Form_Load() {
     load_settings(s);
     load_captions(s);
     init_audio(s);
-    audio_.start_at_random(platform::shared_random());
+    audio_.start_at_random(lasting_.random);
     saver_activated = 0;
     hide_cursor();
     show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
@@ -173,7 +173,7 @@ void frm_screensaver::Form_Activate() {
     repaint();
     platform::pump_events();
 
-    platform::RandomSource& random = platform::shared_random();
+    platform::RandomSource& random = lasting_.random;
     s.quit_requested = false;
     show.rotation().start_show(random);
     s.activity_count = 0;
@@ -201,7 +201,7 @@ void frm_screensaver::Form_Activate() {
 void frm_screensaver::main_loop() {
     SharedState& s = state_;
     SceneShow& show = show_state();
-    platform::RandomSource& random = platform::shared_random();
+    platform::RandomSource& random = lasting_.random;
     const PasswordHooks hooks{[] { return system_password_on(); },
                               [this] { return prompt_.open(); }};
     const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
@@ -234,7 +234,7 @@ void frm_screensaver::main_loop() {
                              ending);
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
 
-        count_frame(frame_counter_, s);
+        count_frame(lasting_.frame_counter, s);
         test_activity(s, hooks);
         if (s.redraw_pending == 1) {
             s.redraw_pending = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/random_source.h"
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/frame_stats.h"
 #include "saver/scene/password_prompt_entry.h"
@@ -20,12 +21,19 @@ namespace corvala {
 
 class SceneView;
 
+// What each show hands on to the next one in the same process.
+struct LastingShow {
+    SceneShow show;
+    std::int32_t frame_counter = 0;
+    platform::ClockSeededRandom random;
+};
+
 class frm_screensaver : public QWidget {
     Q_OBJECT
   public:
-    // Creates the window and runs its load. The show and the frame counter
-    // belong to the caller and go on from where an earlier window left them.
-    frm_screensaver(SharedState& state, SceneShow& show, std::int32_t& frame_counter);
+    // Creates the window and runs its load; the show goes on from where an
+    // earlier window left `lasting`.
+    frm_screensaver(SharedState& state, LastingShow& lasting);
     ~frm_screensaver() override;
 
     // Shows the window full screen; its first activation runs the show.
@@ -33,7 +41,7 @@ class frm_screensaver : public QWidget {
     bool is_unloaded() const { return unloaded_; }
 
     // What the end of the show draws from.
-    SceneShow& show_state() { return show_; }
+    SceneShow& show_state() { return lasting_.show; }
     SceneView& ascreen() { return *ascreen_; }
     QLineEdit& scroller() { return *scroller_; }
     QLineEdit& time_box() { return *time_box_; }
@@ -57,8 +65,7 @@ class frm_screensaver : public QWidget {
     void transition_pause(std::int32_t ms);
 
     SharedState& state_;
-    SceneShow& show_;
-    std::int32_t& frame_counter_;
+    LastingShow& lasting_;
     SceneView* ascreen_ = nullptr;
     QLineEdit* scroller_ = nullptr;
     QLineEdit* time_box_ = nullptr;

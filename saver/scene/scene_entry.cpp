@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include "saver/scene/frm_screensaver.h"
-#include "saver/scene/scene_show.h"
 
 namespace corvala {
 
@@ -14,11 +13,11 @@ SceneShows::SceneShows(SharedState& state) : state_(state) {}
 SceneShows::~SceneShows() = default;
 
 void SceneShows::show_scene_window() {
-    if (!show_) {
-        show_ = std::make_unique<SceneShow>();
-        show_->load_pictures();
+    if (!lasting_) {
+        lasting_ = std::make_unique<LastingShow>();
+        lasting_->show.load_pictures();
     }
-    window_ = std::make_unique<frm_screensaver>(state_, *show_, frame_counter_);
+    window_ = std::make_unique<frm_screensaver>(state_, *lasting_);
     window_->start();
 }
 

@@ -2,14 +2,13 @@
 // preview button.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "saver/startup/shared_state.h"
 
 namespace corvala {
 
-class SceneShow;
+struct LastingShow;
 class frm_screensaver;
 
 // The shows of one process, each in a new scene window. Never kept in a
@@ -31,10 +30,9 @@ class SceneShows {
 
   private:
     SharedState& state_;
-    // Outlive the scene windows: the preview button runs several shows in one
+    // Outlives the scene windows: the preview button runs several shows in one
     // process, and each goes on with the wind and frame counter of the last.
-    std::unique_ptr<SceneShow> show_;
-    std::int32_t frame_counter_ = 0;
+    std::unique_ptr<LastingShow> lasting_;
     std::unique_ptr<frm_screensaver> window_;
 };
 
