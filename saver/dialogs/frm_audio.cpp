@@ -144,8 +144,7 @@ void FrmAudio::Form_Load() {
     }
     open_folder_or_above(browse_path);
     load_audio_list(state_);
-    for (const std::string& path : state_.audio_list)
-        List2->addItem(QString::fromStdString(path));
+    for (const std::string& path : state_.audio_list) List2->addItem(QString::fromStdString(path));
     platform::pump_events();
 }
 

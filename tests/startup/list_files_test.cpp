@@ -66,13 +66,15 @@ TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
     state_.captions.clear();
     load_captions(state_);
     EXPECT_EQ(state_.captions, captions);
-    EXPECT_NE(platform::read_whole_file(caption_file_path(state_))->find("Caf\xc3\xa9 \xe2\x82\xac 5"),
-              std::string::npos)
+    EXPECT_NE(
+        platform::read_whole_file(caption_file_path(state_))->find("Caf\xc3\xa9 \xe2\x82\xac 5"),
+        std::string::npos)
         << "stored as UTF-8";
 }
 
 TEST_F(ListFilesTest, PlainLinesWrittenBeforeReadAsTheyAlwaysDid) {
-    platform::write_file_atomically(caption_file_path(state_), "one, two\r\n   three\r\n\"four\"\r\n");
+    platform::write_file_atomically(caption_file_path(state_),
+                                    "one, two\r\n   three\r\n\"four\"\r\n");
     load_captions(state_);
     EXPECT_EQ(state_.captions, (std::vector<std::string>{"one", "two", "three", "four"}));
 }
@@ -134,7 +136,8 @@ class TextRoundTrip : public ListFilesTest, public testing::WithParamInterface<R
 TEST_P(TextRoundTrip, ThroughTheCaptionList) {
     state_.captions = {GetParam().text, "plain"};
     ASSERT_TRUE(save_captions(state_).ok());
-    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), GetParam().text + "\r\nplain\r\n");
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)),
+              GetParam().text + "\r\nplain\r\n");
     state_.captions.clear();
     load_captions(state_);
     EXPECT_EQ(state_.captions, (std::vector<std::string>{GetParam().text, "plain"}));
@@ -162,8 +165,8 @@ TEST_F(ListFilesTest, ListsWrittenInWindows1252ReadAsBefore) {
         "ber.mid",
         100);
     platform::write_file_atomically(audio_file_path(state_), home_.root() +
-                                                           "/\xdc"
-                                                           "ber.mid\r\n");
+                                                                 "/\xdc"
+                                                                 "ber.mid\r\n");
     load_audio_list(state_);
     EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
 }

@@ -201,7 +201,8 @@ TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
 
 TEST_F(FirstRunFailure, RunOnceWaitsUntilBothListsWereWritten) {
     home_.install_at("/opt/corvala/");
-    std::filesystem::create_directories(caption_file_path(state_));  // a folder where the file belongs
+    std::filesystem::create_directories(
+        caption_file_path(state_));  // a folder where the file belongs
     FailureMessages messages;
     load_settings(state_);
     EXPECT_NE(stored("run_once"), "1");
