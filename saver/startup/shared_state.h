@@ -65,7 +65,7 @@ struct SharedState {
     std::int32_t scene_width = 0;
     std::int32_t scene_height = 0;
 
-    bool first_run_failure_shown = false;
+    bool first_run_failure_shown = false;  // told once, however often the settings load
 };
 
 }  // namespace corvala
