@@ -8,11 +8,12 @@
 #include <functional>
 
 #include "saver/dialogs/dialog_support.h"
-#include "saver/scene/scene_entry.h"
 
 class QLabel;
 
 namespace corvala {
+
+class SceneShows;
 
 class FrmConfiguration : public NoCancelDialog {
   public:
