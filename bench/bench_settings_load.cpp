@@ -34,21 +34,24 @@ std::string make_home(int keys) {
         "\r\n[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
         "\"install_path\"=\"/opt/corvala/\"\r\n\"run_once\"=\"1\"\r\n";
     corvala::platform::write_file_atomically(hive, text);
-    corvala::shared().windows_dir = root + "/data/";
     return root;
 }
 
 void BM_LoadSettings(benchmark::State& state) {
     const std::string root = make_home(static_cast<int>(state.range(0)));
-    for (auto _ : state) corvala::load_settings();
+    corvala::SharedState saver_state;
+    saver_state.windows_dir = root + "/data/";
+    for (auto _ : state) corvala::load_settings(saver_state);
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_LoadSettings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSettings(benchmark::State& state) {
     const std::string root = make_home(static_cast<int>(state.range(0)));
-    corvala::load_settings();
-    for (auto _ : state) benchmark::DoNotOptimize(corvala::save_settings().ok());
+    corvala::SharedState saver_state;
+    saver_state.windows_dir = root + "/data/";
+    corvala::load_settings(saver_state);
+    for (auto _ : state) benchmark::DoNotOptimize(corvala::save_settings(saver_state).ok());
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_SaveSettings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@ constexpr int output_rate = 44100;
 constexpr int output_channels = 2;
 constexpr int chunk_frames = 1024;
 
+// The mixer has one music stream per process, so its owner is one too.
 const void* g_music_owner = nullptr;
 
 bool open_output() {
@@ -53,6 +54,7 @@ std::string sound_font_path() {
 }
 
 void open_audio_output_in_background() {
+    // The mixer's output is opened once per process.
     static std::once_flag started;
     std::call_once(started, [] { std::thread([] { audio_output_ready(); }).detach(); });
 }

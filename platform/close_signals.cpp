@@ -10,9 +10,11 @@
 namespace corvala::platform {
 namespace {
 
+// Signals are process-wide, and the handler can reach nothing but a global.
 int g_pipe[2] = {-1, -1};
 
 std::function<void()>& close_handler() {
+    // One for the process, as the signals are.
     static std::function<void()> handler;
     return handler;
 }

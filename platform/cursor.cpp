@@ -7,6 +7,7 @@
 namespace corvala::platform {
 namespace {
 
+// Qt's override cursor is one for the whole application, so its count is too.
 int g_count = 0;
 
 }  // namespace

@@ -121,6 +121,7 @@ class Grabs {
 };
 
 Grabs& grabs() {
+    // The grabs belong to the process's one X connection.
     static Grabs* instance = new Grabs;  // lives as long as the application's timers
     return *instance;
 }

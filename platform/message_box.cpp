@@ -11,6 +11,7 @@ namespace corvala::platform {
 namespace {
 
 std::function<MessageResult(const MessageRequest&)>& handler() {
+    // One for the process: every box of the program goes through it.
     static std::function<MessageResult(const MessageRequest&)> h;
     return h;
 }

@@ -33,11 +33,6 @@ void ClockSeededRandom::reseed() {
     seed_pending_ = true;
 }
 
-RandomSource& shared_random() {
-    static ClockSeededRandom generator;
-    return generator;
-}
-
 std::int32_t random_from_1_to(RandomSource& random, std::int32_t n) {
     return static_cast<std::int32_t>(std::floor(random.uniform() * n + 1));
 }

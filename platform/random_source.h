@@ -1,4 +1,4 @@
-// Uniform random numbers in [0, 1) from one shared generator. A re-seed mixes
+// Uniform random numbers in [0, 1). A re-seed mixes
 // a high-resolution clock and a counter, so two re-seeds never repeat a
 // sequence. Callers take a RandomSource so tests can pass a seeded one.
 #pragma once
@@ -41,9 +41,6 @@ class ClockSeededRandom : public RandomSource {
     std::array<std::uint64_t, 3> seed_{};
     bool seed_pending_ = false;
 };
-
-// The process's one generator.
-RandomSource& shared_random();
 
 // Int(r * n + 1): a whole number from 1 to n with equal chance.
 std::int32_t random_from_1_to(RandomSource& random, std::int32_t n);

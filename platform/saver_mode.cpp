@@ -15,6 +15,7 @@ struct TimerValues {
 };
 
 std::optional<TimerValues>& values_before_off() {
+    // The X server has one screen-saver timer, so one set of values to restore.
     static std::optional<TimerValues> values;
     return values;
 }

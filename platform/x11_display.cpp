@@ -9,6 +9,7 @@
 namespace corvala::platform {
 namespace {
 
+// Xlib's error handler is process-wide and is given no context of ours.
 bool g_error_seen = false;
 
 int record_error(Display*, XErrorEvent*) {
@@ -26,6 +27,7 @@ int connection_lost(Display*) {
 }  // namespace
 
 Display* x11_display() {
+    // One connection for the process, opened on first use.
     static Display* display = [] {
         XSetErrorHandler(record_error);
         XSetIOErrorHandler(connection_lost);

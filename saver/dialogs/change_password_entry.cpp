@@ -7,8 +7,8 @@
 
 namespace corvala {
 
-void show_change_password_window() {
-    auto* dialog = new FrmNewPassword(nullptr);
+void show_change_password_window(SharedState& state) {
+    auto* dialog = new FrmNewPassword(state, nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, [] { QCoreApplication::quit(); });
     dialog->show();

@@ -8,8 +8,8 @@
 
 namespace corvala {
 
-void show_configuration_window() {
-    auto* window = new FrmConfiguration([] {
+void show_configuration_window(SharedState& state, SceneShows& shows) {
+    auto* window = new FrmConfiguration(state, shows, [] {
         std::fflush(nullptr);
         std::_Exit(0);
     });

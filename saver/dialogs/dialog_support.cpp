@@ -7,13 +7,12 @@
 #include <QPushButton>
 
 #include "platform/form_font.h"
-#include "saver/startup/shared_state.h"
 
 namespace corvala {
 
-platform::TwipsScale form_scale() {
-    return {static_cast<double>(shared().twips_per_pixel_x),
-            static_cast<double>(shared().twips_per_pixel_y)};
+platform::TwipsScale form_scale(const SharedState& state) {
+    return {static_cast<double>(state.twips_per_pixel_x),
+            static_cast<double>(state.twips_per_pixel_y)};
 }
 
 QFont dialog_font(bool bold, double points) { return platform::ms_sans_serif(points, bold); }

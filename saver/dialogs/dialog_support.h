@@ -8,6 +8,7 @@
 
 #include "platform/form_layout.h"
 #include "saver/pictures/picture_names.h"
+#include "saver/startup/shared_state.h"
 
 class QFont;
 class QIcon;
@@ -24,7 +25,7 @@ inline constexpr Qt::WindowFlags dialog_window_flags =
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // The screen's twips per pixel as the start-up recorded them.
-platform::TwipsScale form_scale();
+platform::TwipsScale form_scale(const SharedState& state);
 
 // The default dialog font, MS Sans Serif 8.25 pt as the forms have it.
 QFont dialog_font(bool bold = false, double points = 8.25);

@@ -32,7 +32,7 @@ QFrame* line(QWidget* parent, const QColor& colour) {
 
 }  // namespace
 
-FrmAbout::FrmAbout(QWidget* owner)
+FrmAbout::FrmAbout(const SharedState& state, QWidget* owner)
     : QDialog(owner, dialog_window_flags),
       title_label_(new QLabel(this)),
       version_label_(new QLabel(this)),
@@ -76,7 +76,7 @@ FrmAbout::FrmAbout(QWidget* owner)
     website_button_->setToolTip(
         "Visit The Tarnix Software Website For The Latest Screen Savers And Multimedia Tools!");
 
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state);
     const int pixel_y = static_cast<int>(scale.y);
     platform::set_client_size(*this, 6390, 4740, scale);
     platform::place_controls(

@@ -13,7 +13,7 @@ class GraphicalButton;
 
 class FrmAbout : public QDialog {
   public:
-    explicit FrmAbout(QWidget* owner);
+    FrmAbout(const SharedState& state, QWidget* owner);
 
   private:
     void Form_Load();

@@ -43,13 +43,14 @@ void set_colours(QWidget& box, const QColor& background) {
 
 }  // namespace
 
-void show_audio_editor(QWidget* owner) {
-    FrmAudio editor(owner);
+void show_audio_editor(SharedState& state, QWidget* owner) {
+    FrmAudio editor(state, owner);
     editor.exec();
 }
 
-FrmAudio::FrmAudio(QWidget* owner)
+FrmAudio::FrmAudio(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
+      state_(state),
       drive_box_(new QComboBox(this)),
       folder_box_(new platform::FolderListBox(this)),
       file_box_(new platform::FileListBox(this)),
@@ -77,7 +78,7 @@ FrmAudio::FrmAudio(QWidget* owner)
 
     setWindowTitle(tr("Edit Screen Saver Audio Files ( .wav .mid )"));
     setWindowIcon(icon_from(pictures::audio_icon));
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
@@ -138,7 +139,7 @@ FrmAudio::FrmAudio(QWidget* owner)
 }
 
 void FrmAudio::Form_Load() {
-    const std::string& browse_path = shared().audio_browse_path;
+    const std::string& browse_path = state_.audio_browse_path;
     file_box_->set_pattern(audio_pattern);
     const std::string drive = platform::drive_of(browse_path);
     if (drive != shown_drive_) {
@@ -146,8 +147,8 @@ void FrmAudio::Form_Load() {
         on_drive_box_change();
     }
     open_folder_or_above(browse_path);
-    load_audio_list();
-    for (const std::string& path : shared().audio_list)
+    load_audio_list(state_);
+    for (const std::string& path : state_.audio_list)
         audio_list_->addItem(QString::fromStdString(path));
     platform::pump_events();
 }
@@ -158,7 +159,7 @@ void FrmAudio::on_drive_box_change() {
         shown_drive_ = chosen;
         return;
     }
-    const std::string& browse_path = shared().audio_browse_path;
+    const std::string& browse_path = state_.audio_browse_path;
     const std::string home_drive = platform::drive_of(browse_path);
     if (home_drive != chosen) {
         const int index = drive_box_->findText(QString::fromStdString(home_drive));
@@ -204,12 +205,12 @@ void FrmAudio::on_remove_button_click() {
 }
 
 void FrmAudio::on_save_button_click() {
-    std::vector<std::string>& list = shared().audio_list;
+    std::vector<std::string>& list = state_.audio_list;
     const std::vector<std::string> loaded = list;
     list.clear();
     for (int k = 0; k < audio_list_->count(); ++k)
         list.push_back(audio_list_->item(k)->text().toStdString());
-    if (const auto result = save_audio_list(); !result.ok()) {
+    if (const auto result = save_audio_list(state_); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
         list = loaded;
         show_write_failure(this, result);
@@ -246,7 +247,7 @@ void FrmAudio::Form_Unload() {
     audio_device_.set_command("Close");
     platform::pump_events();
     if (!file_box_->path().empty())
-        shared().audio_browse_path = platform::with_trailing_slash(file_box_->path());
+        state_.audio_browse_path = platform::with_trailing_slash(file_box_->path());
 }
 
 void FrmAudio::show_drive(const std::string& drive) {

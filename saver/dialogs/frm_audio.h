@@ -17,11 +17,11 @@ class QPushButton;
 namespace corvala {
 
 // Shows the editor modally over its owner.
-void show_audio_editor(QWidget* owner);
+void show_audio_editor(SharedState& state, QWidget* owner);
 
 class FrmAudio : public NoCancelDialog {
   public:
-    explicit FrmAudio(QWidget* owner);
+    FrmAudio(SharedState& state, QWidget* owner);
 
     void done(int result) override;
 
@@ -44,6 +44,7 @@ class FrmAudio : public NoCancelDialog {
     void open_folder_or_above(const std::string& folder);
     std::string file_path(const std::string& name) const;
 
+    SharedState& state_;
     QComboBox* drive_box_;
     platform::FolderListBox* folder_box_;
     platform::FileListBox* file_box_;

@@ -15,8 +15,9 @@
 
 namespace corvala {
 
-FrmCaptions::FrmCaptions(QWidget* owner)
+FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
+      state_(state),
       caption_list_(new QListWidget(this)),
       caption_box_(new QLineEdit(this)),
       add_button_(new QPushButton(tr("&Add"), this)),
@@ -34,7 +35,7 @@ FrmCaptions::FrmCaptions(QWidget* owner)
 
     setWindowTitle(tr("Edit Screen Saver Captions"));
     setWindowIcon(icon_from(pictures::captions_icon));
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
@@ -66,8 +67,8 @@ FrmCaptions::FrmCaptions(QWidget* owner)
 
 void FrmCaptions::Form_Load() {
     caption_list_->clear();
-    load_captions();
-    for (const std::string& caption : shared().captions)
+    load_captions(state_);
+    for (const std::string& caption : state_.captions)
         caption_list_->addItem(QString::fromStdString(caption));
 }
 
@@ -98,12 +99,12 @@ void FrmCaptions::on_remove_button_click() {
 }
 
 void FrmCaptions::on_save_button_click() {
-    std::vector<std::string>& captions = shared().captions;
+    std::vector<std::string>& captions = state_.captions;
     const std::vector<std::string> loaded = captions;
     captions.clear();
     for (int k = 0; k < caption_list_->count(); ++k)
         captions.push_back(caption_list_->item(k)->text().toStdString());
-    if (const auto result = save_captions(); !result.ok()) {
+    if (const auto result = save_captions(state_); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
         captions = loaded;
         show_write_failure(this, result);

@@ -11,7 +11,7 @@ namespace corvala {
 
 class FrmCaptions : public NoCancelDialog {
   public:
-    explicit FrmCaptions(QWidget* owner);
+    FrmCaptions(SharedState& state, QWidget* owner);
 
   private:
     void Form_Load();
@@ -19,6 +19,7 @@ class FrmCaptions : public NoCancelDialog {
     void on_remove_button_click();
     void on_save_button_click();
 
+    SharedState& state_;
     QListWidget* caption_list_;
     QLineEdit* caption_box_;
     QPushButton* add_button_;

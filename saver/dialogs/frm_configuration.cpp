@@ -17,8 +17,11 @@
 
 namespace corvala {
 
-FrmConfiguration::FrmConfiguration(std::function<void()> unload)
+FrmConfiguration::FrmConfiguration(SharedState& state, SceneShows& shows,
+                                   std::function<void()> unload)
     : NoCancelDialog(nullptr, dialog_window_flags),
+      state_(state),
+      shows_(shows),
       unload_(std::move(unload)),
       title_picture_(new QLabel(this)),
       products_button_(new QPushButton(tr("&Tarnix Products"), this)),
@@ -35,7 +38,7 @@ FrmConfiguration::FrmConfiguration(std::function<void()> unload)
     preview_button_->setObjectName("Command6");
     exit_button_->setObjectName("Command4");
 
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 7500, 5625, scale);
     platform::place_controls(
         {
@@ -85,11 +88,11 @@ void FrmConfiguration::Form_Load() {
     center_form(*this);
     setWindowTitle(QString::fromUtf8(configuration_title.data(),
                                      static_cast<qsizetype>(configuration_title.size())));
-    load_settings();
+    load_settings(state_);
 }
 
 void FrmConfiguration::on_products_button_click() {
-    shell_result_ = platform::shell_start_program(shared().settings.install_path +
+    shell_result_ = platform::shell_start_program(state_.settings.install_path +
                                                   std::string(build::catalogue_program));
     if (!platform::shell_succeeded(shell_result_)) {
         platform::message_box(this, {"Error!",
@@ -99,15 +102,15 @@ void FrmConfiguration::on_products_button_click() {
     }
 }
 
-void FrmConfiguration::on_preview_button_click() { run_show_for_configuration_preview(); }
+void FrmConfiguration::on_preview_button_click() { shows_.run_show_for_configuration_preview(); }
 
 void FrmConfiguration::on_options_button_click() {
-    FrmOptions options(this);
+    FrmOptions options(state_, this);
     options.exec();
 }
 
 void FrmConfiguration::on_about_button_click() {
-    FrmAbout about(this);
+    FrmAbout about(state_, this);
     about.exec();
 }
 

@@ -13,11 +13,13 @@ class QLabel;
 
 namespace corvala {
 
+class SceneShows;
+
 class FrmConfiguration : public NoCancelDialog {
   public:
     // `unload` runs when the window closes; the program passes the end of
-    // the process.
-    explicit FrmConfiguration(std::function<void()> unload);
+    // the process. The preview button runs its shows on `shows`.
+    FrmConfiguration(SharedState& state, SceneShows& shows, std::function<void()> unload);
 
     // Shows the window, centred, with the first button focused.
     void show_window();
@@ -32,6 +34,8 @@ class FrmConfiguration : public NoCancelDialog {
     void on_options_button_click();
     void on_about_button_click();
 
+    SharedState& state_;
+    SceneShows& shows_;
     std::function<void()> unload_;
     QLabel* title_picture_;
     QPushButton* products_button_;

@@ -27,8 +27,9 @@ QString characters_of(std::string_view text) {
 
 }  // namespace
 
-FrmNewPassword::FrmNewPassword(QWidget* owner)
+FrmNewPassword::FrmNewPassword(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
+      state_(state),
       title_label_(new QLabel(this)),
       password_label_(new QLabel(tr("New Password:"), this)),
       password_box_(new QLineEdit(this)),
@@ -57,7 +58,7 @@ FrmNewPassword::FrmNewPassword(QWidget* owner)
         box->setStyleSheet("QLineEdit { color: black; background: white; }");
     }
 
-    const platform::TwipsScale scale = form_scale();
+    const platform::TwipsScale scale = form_scale(state_);
     platform::set_client_size(*this, 5265, 1545, scale);
     platform::place_controls(
         {
@@ -109,8 +110,8 @@ void FrmNewPassword::on_ok_button_click() {
         show_write_failure(this, result);
         return;
     }
-    shared().password = password;
-    shared().settings.password_scrambled = scrambled;
+    state_.password = password;
+    state_.settings.password_scrambled = scrambled;
     platform::pump_events();
     accept();
 }

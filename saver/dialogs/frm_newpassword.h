@@ -11,12 +11,13 @@ namespace corvala {
 
 class FrmNewPassword : public NoCancelDialog {
   public:
-    explicit FrmNewPassword(QWidget* owner);
+    FrmNewPassword(SharedState& state, QWidget* owner);
 
   private:
     void Form_Load();
     void on_ok_button_click();
 
+    SharedState& state_;
     QLabel* title_label_;
     QLabel* password_label_;
     QLineEdit* password_box_;

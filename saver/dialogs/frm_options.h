@@ -14,7 +14,7 @@ class GraphicalButton;
 
 class FrmOptions : public NoCancelDialog {
   public:
-    explicit FrmOptions(QWidget* owner);
+    FrmOptions(SharedState& state, QWidget* owner);
 
     void done(int result) override;
 
@@ -30,6 +30,7 @@ class FrmOptions : public NoCancelDialog {
     void display_settings();
     void update_settings();
 
+    SharedState& state_;
     QScrollBar* scene_time_slider_;
     QScrollBar* snow_slider_;
     QScrollBar* caption_slider_;

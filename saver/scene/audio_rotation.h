@@ -15,6 +15,7 @@
 
 #include "platform/mci_device.h"
 #include "platform/random_source.h"
+#include "saver/startup/shared_state.h"
 
 namespace corvala {
 
@@ -26,12 +27,13 @@ std::string_view audio_device_type_for(std::string_view path);
 // never fires: 0 or less, or more milliseconds than 32 bits hold.
 std::optional<int> audio_timer_interval_ms(std::int32_t audio_seconds);
 
-// The rotation over the shared audio list and playing flags. Plain logic:
+// The rotation over the state's audio list and playing flags. Plain logic:
 // the devices are passed in, so tests drive it without sound.
 class AudioRotation {
   public:
-    AudioRotation(platform::MciControl& midi_device, platform::MciControl& wav_device)
-        : midi_device_(midi_device), wav_device_(wav_device) {}
+    AudioRotation(SharedState& state, platform::MciControl& midi_device,
+                  platform::MciControl& wav_device)
+        : state_(state), midi_device_(midi_device), wav_device_(wav_device) {}
 
     // Re-seeds, then starts at a random entry when the list is not empty.
     void start_at_random(platform::RandomSource& random);
@@ -47,6 +49,7 @@ class AudioRotation {
     std::int16_t audio_index() const { return audio_index_; }
 
   private:
+    SharedState& state_;
     platform::MciControl& midi_device_;
     platform::MciControl& wav_device_;
     std::int16_t audio_index_ = 1;  // 1-based: the next entry to try
@@ -57,7 +60,7 @@ class AudioRotation {
 class SceneAudio : public QObject {
     Q_OBJECT
   public:
-    explicit SceneAudio(QObject* parent = nullptr);
+    explicit SceneAudio(SharedState& state, QObject* parent = nullptr);
 
     // At load, after init_audio.
     void start_at_random(platform::RandomSource& random) { rotation_.start_at_random(random); }
@@ -69,6 +72,7 @@ class SceneAudio : public QObject {
     AudioRotation& rotation() { return rotation_; }
 
   private:
+    SharedState& state_;
     platform::MciDevice midi_device_;
     platform::MciDevice wav_device_;
     QTimer audio_timer_;

@@ -5,9 +5,9 @@
 #include <QPixmap>
 #include <QWindow>
 
+#include "platform/close_request_filter.h"
 #include "platform/foreign_window.h"
 #include "saver/pictures/picture_names.h"
-#include "saver/scene/preview_hook.h"
 
 namespace corvala {
 namespace {
@@ -35,8 +35,8 @@ FrmPreview::~FrmPreview() {
 }
 
 void FrmPreview::form_load() {
-    hook_preview_window(platform::native_window_id(picture_box_),
-                        [this] { take_back_picture_box(); });
+    close_hook_ = std::make_unique<platform::CloseRequestFilter>(
+        platform::native_window_id(picture_box_), [this] { take_back_picture_box(); });
     const QSize host_size = platform::x11_client_size(host_hwnd_).value_or(QSize(0, 0));
     preview_rect_ = QRect(QPoint(0, 0), host_size);
     picture_box_.setGeometry(0, 0, preview_rect_.width(), preview_rect_.height());
@@ -60,7 +60,7 @@ void FrmPreview::form_unload() {
     if (!loaded_) return;
     loaded_ = false;
     host_poll_timer_.stop();
-    unhook_preview_window();
+    close_hook_.reset();
     emit unloaded();
 }
 

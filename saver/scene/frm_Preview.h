@@ -8,10 +8,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QWindow;
 
 namespace corvala {
+
+namespace platform {
+class CloseRequestFilter;
+}
 
 class FrmPreview : public QWidget {
     Q_OBJECT
@@ -39,6 +44,9 @@ class FrmPreview : public QWidget {
     QLabel picture_box_;
     QTimer host_poll_timer_;
     QWindow* host_window_ = nullptr;
+    // While the box sits in the host, a close request sent to it takes the
+    // box back instead of destroying it.
+    std::unique_ptr<platform::CloseRequestFilter> close_hook_;
     QRect preview_rect_;
     bool preview_attached_ = false;
     bool loaded_ = false;

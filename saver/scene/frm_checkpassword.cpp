@@ -34,9 +34,10 @@ bool is_enter(const QKeyEvent& key) {
 
 }  // namespace
 
-FrmCheckpassword::FrmCheckpassword()
+FrmCheckpassword::FrmCheckpassword(SharedState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
+      state_(state),
       prompt_label_(tr("Type your screen saver password:"), this),
       password_box_(this),
       ok_button_(tr("Ok"), this),
@@ -79,7 +80,7 @@ FrmCheckpassword::FrmCheckpassword()
 void FrmCheckpassword::form_load() {
     prompt_timer_.start();
     center_form(*this);
-    if (!shared().config_preview) {
+    if (!state_.config_preview) {
         setWindowFlag(Qt::WindowStaysOnTopHint);
         platform::pump_events();
     }
@@ -87,10 +88,9 @@ void FrmCheckpassword::form_load() {
 }
 
 void FrmCheckpassword::on_ok_button_click() {
-    if (upper_cased(password_box_.text()) ==
-        upper_cased(QString::fromStdString(shared().password))) {
-        shared().password_prompt = false;
-        shared().quit_requested = true;
+    if (upper_cased(password_box_.text()) == upper_cased(QString::fromStdString(state_.password))) {
+        state_.password_prompt = false;
+        state_.quit_requested = true;
         unload();
         return;
     }
@@ -109,20 +109,19 @@ void FrmCheckpassword::on_ok_button_click() {
 }
 
 void FrmCheckpassword::on_cancel_button_click() {
-    shared().password_prompt = false;
+    state_.password_prompt = false;
     unload();
 }
 
 void FrmCheckpassword::on_prompt_timer_timeout() {
-    shared().password_prompt = false;
+    state_.password_prompt = false;
     unload();
 }
 
 void FrmCheckpassword::form_unload() {
-    SharedState& s = shared();
-    s.password_prompt = false;
-    s.activity_count = 0;
-    s.redraw_pending = 1;
+    state_.password_prompt = false;
+    state_.activity_count = 0;
+    state_.redraw_pending = 1;
     hide_cursor();
 }
 

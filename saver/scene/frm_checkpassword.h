@@ -1,6 +1,6 @@
 // The password prompt over a running show: the right password ends the show;
 // Cancel, 20 seconds or a close from outside close the prompt and the show
-// goes on. The prompt reports back only through the shared flags.
+// goes on. The prompt reports back only through the state's flags.
 #pragma once
 
 #include <QLabel>
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+#include "saver/startup/shared_state.h"
 
 namespace corvala {
 
@@ -17,7 +19,7 @@ class FrmCheckpassword : public QWidget {
   public:
     // Loads the window: centred, topmost unless in the configuration
     // preview, the cursor shown, the 20-second limit running. Not yet shown.
-    FrmCheckpassword();
+    explicit FrmCheckpassword(SharedState& state);
 
     QLineEdit& text_box() { return password_box_; }
     QPushButton& ok_button() { return ok_button_; }
@@ -40,6 +42,7 @@ class FrmCheckpassword : public QWidget {
     void on_prompt_timer_timeout();
     void form_unload();
 
+    SharedState& state_;
     QLabel prompt_label_;
     QLineEdit password_box_;
     QPushButton ok_button_;

@@ -49,20 +49,6 @@ constexpr double time_box_height_twips = 225;
 constexpr double scroller_point_size = 14.25;
 constexpr double time_box_point_size = 8.25;
 
-// Frames and pauses of the show live as long as the process: a later show
-// (the configuration window's preview) goes on with the wind and the frame
-// counter of the earlier one.
-SceneShow& process_show() {
-    static SceneShow show = [] {
-        SceneShow s;
-        s.load_pictures();
-        return s;
-    }();
-    return show;
-}
-
-std::int32_t frame_counter = 0;
-
 // Products of settings that only an outside edit can push past 32 bits
 // stop at the largest 32-bit value.
 std::int32_t saturated_product(std::int32_t a, std::int32_t b) {
@@ -100,9 +86,10 @@ int twips_to_pixels(double twips, double twips_per_pixel) {
 
 }  // namespace
 
-FrmScreensaver::FrmScreensaver() {
+FrmScreensaver::FrmScreensaver(SharedState& state, LastingShow& lasting)
+    : state_(state), lasting_(lasting), audio_(state), prompt_(state) {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    if (!shared().config_preview) flags |= Qt::WindowStaysOnTopHint;
+    if (!state_.config_preview) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(scene_title.data(), static_cast<int>(scene_title.size())));
     QPalette black = palette();
@@ -121,7 +108,7 @@ FrmScreensaver::FrmScreensaver() {
     // own under it, which would take a second full-screen image.
     const platform::ScreenSize size = platform::primary_screen_device_pixels();
     ascreen_->share_image(size.width, size.height);
-    ascreen_->on_mouse_move = [] { shared().activity_count += 1; };
+    ascreen_->on_mouse_move = [this] { state_.activity_count += 1; };
     ascreen_->on_key_press = [this] { do_keypress(); };
     scroller_ = make_box(this, scroller_point_size, false);
     time_box_ = make_box(this, time_box_point_size, true);
@@ -129,8 +116,6 @@ FrmScreensaver::FrmScreensaver() {
 }
 
 FrmScreensaver::~FrmScreensaver() { platform::stop_routing_close_signals(); }
-
-SceneShow& FrmScreensaver::show_state() { return process_show(); }
 
 void FrmScreensaver::start() {
     setWindowState(Qt::WindowFullScreen);
@@ -142,14 +127,14 @@ void FrmScreensaver::start() {
 }
 
 void FrmScreensaver::Form_Load() {
-    SharedState& s = shared();
+    SharedState& s = state_;
     s.saver_running = true;
     s.loop_active = true;
     s.activity_threshold = 22;
-    load_settings();
-    load_captions();
-    init_audio();
-    audio_.start_at_random(platform::shared_random());
+    load_settings(s);
+    load_captions(s);
+    init_audio(s);
+    audio_.start_at_random(lasting_.random);
     saver_activated_ = 0;
     hide_cursor();
     show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
@@ -174,7 +159,7 @@ bool FrmScreensaver::event(QEvent* event) {
 void FrmScreensaver::Form_Activate() {
     if (saver_activated_ != 0 || unloaded_) return;
     saver_activated_ = 1;
-    SharedState& s = shared();
+    SharedState& s = state_;
     SceneShow& show = show_state();
     time_box_->hide();
     scroller_->hide();
@@ -188,7 +173,7 @@ void FrmScreensaver::Form_Activate() {
     repaint();
     platform::pump_events();
 
-    platform::RandomSource& random = platform::shared_random();
+    platform::RandomSource& random = lasting_.random;
     s.quit_requested = false;
     show.rotation().start_show(random);
     s.activity_count = 0;
@@ -214,13 +199,13 @@ void FrmScreensaver::Form_Activate() {
 }
 
 void FrmScreensaver::main_loop() {
-    SharedState& s = shared();
+    SharedState& s = state_;
     SceneShow& show = show_state();
-    platform::RandomSource& random = platform::shared_random();
+    platform::RandomSource& random = lasting_.random;
     const PasswordHooks hooks{[] { return system_password_on(); },
-                              [] { return open_password_prompt(); }};
+                              [this] { return prompt_.open(); }};
     const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
-    const auto ending = [] { return answer_due(shared()); };
+    const auto ending = [this] { return answer_due(state_); };
     frame_delay_ = s.settings.frame_rate;
     for (;;) {
         if (!s.saver_running) break;
@@ -249,7 +234,7 @@ void FrmScreensaver::main_loop() {
                              ending);
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
 
-        count_frame(frame_counter, s);
+        count_frame(lasting_.frame_counter, s);
         test_activity(s, hooks);
         if (s.redraw_pending == 1) {
             s.redraw_pending = 0;
@@ -264,11 +249,11 @@ void FrmScreensaver::main_loop() {
 
 void FrmScreensaver::transition_pause(std::int32_t ms) {
     ascreen_->present();
-    wait_ms(ms, [] { return answer_due(shared()); });
+    wait_ms(ms, [this] { return answer_due(state_); });
 }
 
 void FrmScreensaver::handle_time() {
-    if (!clock_shown(shared().settings.show_time)) return;
+    if (!clock_shown(state_.settings.show_time)) return;
     // The text changes only with the second; reading the local time in every
     // frame would cost more than the whole frame's drawing.
     const std::time_t second = std::time(nullptr);
@@ -283,7 +268,7 @@ void FrmScreensaver::handle_time() {
 }
 
 void FrmScreensaver::handle_scroller() {
-    SharedState& s = shared();
+    SharedState& s = state_;
     const double tpp_x = platform::twips_per_pixel_x();
     const double tpp_y = platform::twips_per_pixel_y();
     CaptionScroller& scroller = show_state().scroller();
@@ -313,12 +298,12 @@ void FrmScreensaver::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void FrmScreensaver::do_keypress() { shared().activity_count = shared().activity_threshold + 1; }
+void FrmScreensaver::do_keypress() { state_.activity_count = state_.activity_threshold + 1; }
 
 void FrmScreensaver::closeEvent(QCloseEvent* event) {
     // The prompt and its message go first: their handlers must not hold the
     // frame loop, and the prompt hides the cursor as it closes.
-    close_password_prompt();
+    prompt_.close();
     if (Form_Unload()) {
         event->ignore();
     } else {
@@ -327,13 +312,18 @@ void FrmScreensaver::closeEvent(QCloseEvent* event) {
 }
 
 bool FrmScreensaver::Form_Unload() {
-    SharedState& s = shared();
+    SharedState& s = state_;
     audio_.audio_off();
     show_cursor();
     leave_saver_mode();
     s.saver_running = false;
     if (s.loop_active) return true;
-    if (s.settings.save_as_wallpaper != 0) save_wallpaper(*scroller_, *time_box_, show_state());
+    // The wallpaper's pumps could deliver a second close request.
+    if (s.settings.save_as_wallpaper != 0 && !saving_wallpaper_) {
+        saving_wallpaper_ = true;
+        save_wallpaper(s, *scroller_, *time_box_, show_state());
+        saving_wallpaper_ = false;
+    }
     unloaded_ = true;
     stats_.write();
     return false;

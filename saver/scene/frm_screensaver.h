@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/random_source.h"
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/frame_stats.h"
+#include "saver/scene/password_prompt_entry.h"
 #include "saver/scene/scene_show.h"
+#include "saver/startup/shared_state.h"
 
 class QLineEdit;
 
@@ -18,11 +21,19 @@ namespace corvala {
 
 class SceneView;
 
+// What each show hands on to the next one in the same process.
+struct LastingShow {
+    SceneShow show;
+    std::int32_t frame_counter = 0;
+    platform::ClockSeededRandom random;
+};
+
 class FrmScreensaver : public QWidget {
     Q_OBJECT
   public:
-    // Creates the window and runs its load.
-    FrmScreensaver();
+    // Creates the window and runs its load; the show goes on from where an
+    // earlier window left `lasting`.
+    FrmScreensaver(SharedState& state, LastingShow& lasting);
     ~FrmScreensaver() override;
 
     // Shows the window full screen; its first activation runs the show.
@@ -30,7 +41,7 @@ class FrmScreensaver : public QWidget {
     bool is_unloaded() const { return unloaded_; }
 
     // What the end of the show draws from.
-    SceneShow& show_state();
+    SceneShow& show_state() { return lasting_.show; }
     SceneView& ascreen() { return *ascreen_; }
     QLineEdit& scroller() { return *scroller_; }
     QLineEdit& time_box() { return *time_box_; }
@@ -53,6 +64,8 @@ class FrmScreensaver : public QWidget {
     void handle_scroller();
     void transition_pause(std::int32_t ms);
 
+    SharedState& state_;
+    LastingShow& lasting_;
     SceneView* ascreen_ = nullptr;
     QLineEdit* scroller_ = nullptr;
     QLineEdit* time_box_ = nullptr;
@@ -60,9 +73,11 @@ class FrmScreensaver : public QWidget {
     std::int32_t frame_delay_ = 0;
     std::int32_t frame_start_ = 0;
     bool unloaded_ = false;
+    bool saving_wallpaper_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;
     SceneAudio audio_;
+    PasswordPrompt prompt_;
 };
 
 }  // namespace corvala

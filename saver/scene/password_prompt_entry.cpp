@@ -2,34 +2,22 @@
 // while the show holds the grabs.
 #include "saver/scene/password_prompt_entry.h"
 
-#include <QPointer>
-
 #include "platform/input_grab.h"
 #include "saver/scene/frm_checkpassword.h"
 
 namespace corvala {
 
-namespace {
-
-QPointer<FrmCheckpassword>& the_prompt() {
-    static QPointer<FrmCheckpassword> prompt;
-    return prompt;
-}
-
-}  // namespace
-
-bool open_password_prompt() {
-    QPointer<FrmCheckpassword>& prompt = the_prompt();
-    if (prompt.isNull() || prompt->is_unloaded()) prompt = new FrmCheckpassword;
-    prompt->show();
-    prompt->raise();
-    prompt->activateWindow();
-    platform::lend_keyboard(*prompt);
+bool PasswordPrompt::open() {
+    if (prompt_.isNull() || prompt_->is_unloaded()) prompt_ = new FrmCheckpassword(state_);
+    prompt_->show();
+    prompt_->raise();
+    prompt_->activateWindow();
+    platform::lend_keyboard(*prompt_);
     return true;
 }
 
-void close_password_prompt() {
-    if (!the_prompt().isNull()) the_prompt()->unload();
+void PasswordPrompt::close() {
+    if (!prompt_.isNull()) prompt_->unload();
 }
 
 }  // namespace corvala

@@ -2,15 +2,31 @@
 // depend on how the prompt is built.
 #pragma once
 
+#include <QPointer>
+
+#include "saver/startup/shared_state.h"
+
 namespace corvala {
 
-// Opens the prompt non-modally (creating it when needed) and gives true; false
-// when no prompt is available, in which case the caller ends the show as if
-// the password option were off. The prompt sets and clears
-// shared().password_prompt and shared().redraw_pending itself.
-bool open_password_prompt();
+class FrmCheckpassword;
 
-// Closes an open prompt, and its message if one is up, as Cancel would.
-void close_password_prompt();
+// The prompt over one scene window.
+class PasswordPrompt {
+  public:
+    explicit PasswordPrompt(SharedState& state) : state_(state) {}
+
+    // Opens the prompt non-modally (creating it when needed) and gives true;
+    // false when no prompt is available, in which case the caller ends the
+    // show as if the password option were off. The prompt sets and clears
+    // the state's password_prompt and redraw_pending itself.
+    bool open();
+
+    // Closes an open prompt, and its message if one is up, as Cancel would.
+    void close();
+
+  private:
+    SharedState& state_;
+    QPointer<FrmCheckpassword> prompt_;  // the prompt deletes itself once closed
+};
 
 }  // namespace corvala

@@ -8,10 +8,10 @@
 
 namespace corvala {
 
-void load_preview_window() {
+void load_preview_window(const SharedState& state) {
     // Never deleted: the process ends with it, and a picture box whose host
     // has gone has no window left to destroy.
-    auto* preview = new FrmPreview(shared().host_hwnd);
+    auto* preview = new FrmPreview(state.host_hwnd);
     QObject::connect(preview, &FrmPreview::unloaded, [] { QCoreApplication::exit(0); });
 }
 

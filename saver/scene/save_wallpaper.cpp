@@ -14,8 +14,8 @@
 
 namespace corvala {
 
-std::string wallpaper_file_path() {
-    return shared().windows_dir + std::string(product_name) + " Image.bmp";
+std::string wallpaper_file_path(const SharedState& state) {
+    return state.windows_dir + std::string(product_name) + " Image.bmp";
 }
 
 platform::Surface compose_wallpaper(const SceneShow& show, std::int32_t width,
@@ -27,19 +27,16 @@ platform::Surface compose_wallpaper(const SceneShow& show, std::int32_t width,
     return picture;
 }
 
-void save_wallpaper(QWidget& scroller, QWidget& time_box, const SceneShow& show) {
-    // The pumps below could deliver a second close request to the window.
-    static bool saving = false;
-    if (saving) return;
-    saving = true;
+void save_wallpaper(const SharedState& state, QWidget& scroller, QWidget& time_box,
+                    const SceneShow& show) {
     scroller.hide();
     platform::pump_events();
     time_box.hide();
     platform::pump_events();
-    const SharedState& s = shared();
-    const platform::Surface picture = compose_wallpaper(show, s.scene_width, s.scene_height);
+    const platform::Surface picture =
+        compose_wallpaper(show, state.scene_width, state.scene_height);
     platform::pump_events();
-    const std::string path = wallpaper_file_path();
+    const std::string path = wallpaper_file_path(state);
     const platform::FileResult written = platform::write_bitmap_file(picture.image(), path);
     platform::pump_events();
     if (written.ok()) {
@@ -50,7 +47,6 @@ void save_wallpaper(QWidget& scroller, QWidget& time_box, const SceneShow& show)
         std::fprintf(stderr, "corvala-screensaver: the wallpaper was not changed: %s: %s\n",
                      written.path.c_str(), written.reason.c_str());
     }
-    saving = false;
 }
 
 }  // namespace corvala

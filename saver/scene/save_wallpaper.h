@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "saver/startup/shared_state.h"
 
 class QWidget;
 
@@ -17,14 +18,16 @@ namespace corvala {
 class SceneShow;
 
 // windows_dir & "Corvala Screen Saver Image.bmp".
-std::string wallpaper_file_path();
+std::string wallpaper_file_path(const SharedState& state);
 
 // The clean scene's width x height rectangle with every active flake OR-ed
 // in; flakes past an edge are cut off there.
 platform::Surface compose_wallpaper(const SceneShow& show, std::int32_t width, std::int32_t height);
 
 // Called by the scene window's final unload when save_as_wallpaper is on,
-// with its caption box, its clock box and its show.
-void save_wallpaper(QWidget& scroller, QWidget& time_box, const SceneShow& show);
+// with its caption box, its clock box and its show. It pumps events, so the
+// caller keeps a second close request from starting it again.
+void save_wallpaper(const SharedState& state, QWidget& scroller, QWidget& time_box,
+                    const SceneShow& show);
 
 }  // namespace corvala

@@ -1,39 +1,34 @@
-// The full-screen show, started by the "/S" switch or by the configuration
-// window's preview button. Each show gets a new scene window.
+// A new scene window for each show; the show's pictures are loaded with the
+// first one.
 #include "saver/scene/scene_entry.h"
 
 #include <QCoreApplication>
-#include <memory>
 
 #include "saver/scene/frm_screensaver.h"
-#include "saver/startup/mode_windows.h"
-#include "saver/startup/shared_state.h"
 
 namespace corvala {
-namespace {
 
-// Not destroyed at exit: when the X server goes away Qt ends the process with
-// exit(), and a window torn down over the dead connection would crash.
-std::unique_ptr<FrmScreensaver>& scene_window() {
-    static auto* window = new std::unique_ptr<FrmScreensaver>;
-    return *window;
+SceneShows::SceneShows(SharedState& state) : state_(state) {}
+
+SceneShows::~SceneShows() = default;
+
+void SceneShows::show_scene_window() {
+    if (!lasting_) {
+        lasting_ = std::make_unique<LastingShow>();
+        lasting_->show.load_pictures();
+    }
+    window_ = std::make_unique<FrmScreensaver>(state_, *lasting_);
+    window_->start();
 }
 
-}  // namespace
-
-void show_scene_window() {
-    scene_window() = std::make_unique<FrmScreensaver>();
-    scene_window()->start();
-}
-
-void run_show_for_configuration_preview() {
-    shared().config_preview = true;
+void SceneShows::run_show_for_configuration_preview() {
+    state_.config_preview = true;
     show_scene_window();
-    while (!scene_window()->is_unloaded()) {
+    while (!window_->is_unloaded()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    scene_window().reset();
-    shared().config_preview = false;
+    window_.reset();
+    state_.config_preview = false;
 }
 
 }  // namespace corvala

@@ -17,12 +17,12 @@ std::optional<std::string> list_text(const std::string& path) {
 
 }  // namespace
 
-std::string caption_file_path() {
-    return shared().windows_dir + std::string(product_name) + " Captions.dat";
+std::string caption_file_path(const SharedState& state) {
+    return state.windows_dir + std::string(product_name) + " Captions.dat";
 }
 
-std::string audio_file_path() {
-    return shared().windows_dir + std::string(product_name) + " Audio Files.dat";
+std::string audio_file_path(const SharedState& state) {
+    return state.windows_dir + std::string(product_name) + " Audio Files.dat";
 }
 
 std::vector<std::string> read_caption_entries(const std::string& path) {
@@ -60,22 +60,26 @@ platform::FileResult write_list_file(const std::string& path,
     return platform::write_file_atomically(path, bytes);
 }
 
-void load_captions() { shared().captions = read_caption_entries(caption_file_path()); }
-
-platform::FileResult save_captions() {
-    return write_list_file(caption_file_path(), shared().captions, caption_limit);
+void load_captions(SharedState& state) {
+    state.captions = read_caption_entries(caption_file_path(state));
 }
 
-void load_audio_list() { shared().audio_list = read_audio_entries(audio_file_path()); }
-
-platform::FileResult save_audio_list() {
-    return write_list_file(audio_file_path(), shared().audio_list, audio_limit);
+platform::FileResult save_captions(const SharedState& state) {
+    return write_list_file(caption_file_path(state), state.captions, caption_limit);
 }
 
-void init_audio() {
-    load_audio_list();
-    shared().midi_playing = 0;
-    shared().wav_playing = 0;
+void load_audio_list(SharedState& state) {
+    state.audio_list = read_audio_entries(audio_file_path(state));
+}
+
+platform::FileResult save_audio_list(const SharedState& state) {
+    return write_list_file(audio_file_path(state), state.audio_list, audio_limit);
+}
+
+void init_audio(SharedState& state) {
+    load_audio_list(state);
+    state.midi_playing = 0;
+    state.wav_playing = 0;
 }
 
 bool file_exists(const std::string& path) {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "saver/startup/shared_state.h"
 
 namespace corvala {
 
-std::string caption_file_path();
-std::string audio_file_path();
+// In the state's Windows folder.
+std::string caption_file_path(const SharedState& state);
+std::string audio_file_path(const SharedState& state);
 
 // Reading and writing a list file; pure, for the loaders below and tests.
 // nullopt-like failures give an empty list: no file, or more fields than the
@@ -24,11 +26,11 @@ std::vector<std::string> read_audio_entries(const std::string& path);
 platform::FileResult write_list_file(const std::string& path,
                                      const std::vector<std::string>& entries, std::size_t limit);
 
-void load_captions();
-platform::FileResult save_captions();
-void load_audio_list();
-platform::FileResult save_audio_list();
-void init_audio();
+void load_captions(SharedState& state);
+platform::FileResult save_captions(const SharedState& state);
+void load_audio_list(SharedState& state);
+platform::FileResult save_audio_list(const SharedState& state);
+void init_audio(SharedState& state);
 
 // True only for a file longer than 1 byte.
 bool file_exists(const std::string& path);

@@ -41,12 +41,12 @@ std::string unscrambled_form(std::string_view scrambled) {
     return platform::cp1252_to_utf8(bytes);
 }
 
-void scramble_password() {
-    shared().settings.password_scrambled = scrambled_form(shared().password);
+void scramble_password(SharedState& state) {
+    state.settings.password_scrambled = scrambled_form(state.password);
 }
 
-void unscramble_password() {
-    shared().password = unscrambled_form(shared().settings.password_scrambled);
+void unscramble_password(SharedState& state) {
+    state.password = unscrambled_form(state.settings.password_scrambled);
 }
 
 }  // namespace corvala

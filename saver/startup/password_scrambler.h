@@ -6,15 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "saver/startup/shared_state.h"
+
 namespace corvala {
 
 // Both take and give UTF-8; the scrambling works on Windows-1252 codes.
 std::string scrambled_form(std::string_view password);
 std::string unscrambled_form(std::string_view scrambled);
 
-// password_scrambled := scrambled_form(password), on the shared state.
-void scramble_password();
-// password := unscrambled_form(password_scrambled), on the shared state.
-void unscramble_password();
+// password_scrambled := scrambled_form(password).
+void scramble_password(SharedState& state);
+// password := unscrambled_form(password_scrambled).
+void unscramble_password(SharedState& state);
 
 }  // namespace corvala

@@ -21,15 +21,14 @@ platform::FileResult store(std::string_view key, std::string_view value) {
     return platform::save_setting(settings_app_name, settings_section, key, value);
 }
 
-void read_key(const platform::SettingsSection& stored, std::string_view key) {
+void read_key(Settings& settings, const platform::SettingsSection& stored, std::string_view key) {
     const SettingKey& k = setting_key(key);
-    set_setting_from_text(shared().settings, k, stored.get(k.key, k.default_text));
+    set_setting_from_text(settings, k, stored.get(k.key, k.default_text));
 }
 
-void report_first_run_failure(const platform::FileResult& failure) {
-    static bool reported = false;
-    if (reported) return;
-    reported = true;
+void report_first_run_failure(SharedState& state, const platform::FileResult& failure) {
+    if (state.first_run_failure_shown) return;
+    state.first_run_failure_shown = true;
     show_write_failure(nullptr, failure);
 }
 
@@ -90,48 +89,48 @@ std::string missing_install_path_message() {
            std::string(build::support_email);
 }
 
-void load_settings() {
-    Settings& s = shared().settings;
+void load_settings(SharedState& state) {
+    Settings& s = state.settings;
     const platform::SettingsSection stored(settings_app_name, settings_section);
-    read_key(stored, "install_path");
+    read_key(s, stored, "install_path");
     if (s.install_path == "empty") {
         platform::message_box(nullptr, {std::string(product_name), missing_install_path_message(),
                                         platform::MessageIcon::None, platform::MessageButtons::Ok});
         end_process_failed();
     }
     if (s.install_path.empty() || s.install_path.back() != '/') s.install_path += '/';
-    read_key(stored, "run_once");
-    first_run_setup();
-    for (std::size_t i = 2; i < setting_keys.size(); ++i) read_key(stored, setting_keys[i].key);
-    unscramble_password();
+    read_key(s, stored, "run_once");
+    first_run_setup(state);
+    for (std::size_t i = 2; i < setting_keys.size(); ++i) read_key(s, stored, setting_keys[i].key);
+    unscramble_password(state);
 }
 
-platform::FileResult save_settings() {
+platform::FileResult save_settings(SharedState& state) {
     std::vector<std::pair<std::string, std::string>> values;
     for (const auto key : saved_option_keys) {
-        values.emplace_back(key, setting_text(shared().settings, setting_key(key)));
+        values.emplace_back(key, setting_text(state.settings, setting_key(key)));
     }
-    scramble_password();
-    values.emplace_back("misc", shared().settings.password_scrambled);
+    scramble_password(state);
+    values.emplace_back("misc", state.settings.password_scrambled);
     return platform::save_settings_values(settings_app_name, settings_section, values);
 }
 
-void first_run_setup() {
-    Settings& s = shared().settings;
+void first_run_setup(SharedState& state) {
+    Settings& s = state.settings;
     if (s.run_once == 1) return;
     std::vector<std::string> tunes;
     for (const auto name : build::default_tunes) tunes.push_back(s.install_path + std::string(name));
     auto result = store("run_once", std::to_string(s.run_once));
-    if (result.ok()) result = write_list_file(audio_file_path(), tunes, audio_limit);
+    if (result.ok()) result = write_list_file(audio_file_path(state), tunes, audio_limit);
     if (result.ok()) {
-        result = write_list_file(caption_file_path(),
+        result = write_list_file(caption_file_path(state),
                                  {"Welcome To Corvala Screen Saver!",
                                   "You can adjust the frame rate and how often to have it snow."},
                                  caption_limit);
     }
     if (result.ok()) result = store("run_once", "1");
     if (!result.ok()) {
-        report_first_run_failure(result);
+        report_first_run_failure(state, result);
         return;
     }
     s.run_once = 1;

@@ -54,13 +54,14 @@ void set_setting_from_text(Settings& settings, const SettingKey& key, std::strin
 // Reads every key from one read of the store, runs the first-run set-up,
 // derives the password. A missing installation path shows the fatal message
 // and ends the process with a failure status.
-void load_settings();
-// Writes the nine option keys and "misc" in one change of the store.
-platform::FileResult save_settings();
+void load_settings(SharedState& state);
+// Scrambles the password, then writes the nine option keys and "misc" in one
+// change of the store.
+platform::FileResult save_settings(SharedState& state);
 // Writes the default lists and then stores "run_once" only once the store
 // has proved writable, so a store that cannot be written never lets every
 // start replace the user's lists; a failure is shown once per process.
-void first_run_setup();
+void first_run_setup(SharedState& state);
 
 // The six lines of the fatal message, joined by carriage returns.
 std::string missing_install_path_message();

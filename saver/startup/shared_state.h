@@ -1,6 +1,6 @@
 // The state the screen saver's windows share for the life of the process: the
 // held settings, the password pair, the caption and audio tables, the folders
-// and the run flags. One owner, reached through shared(); tests reset it.
+// and the run flags. The entry procedure owns it and hands it to each window.
 #pragma once
 
 #include <cstdint>
@@ -64,11 +64,8 @@ struct SharedState {
 
     std::int32_t scene_width = 0;
     std::int32_t scene_height = 0;
+
+    bool first_run_failure_shown = false;  // told once, however often the settings load
 };
-
-SharedState& shared();
-
-// A fresh state, for tests.
-void reset_shared_state();
 
 }  // namespace corvala

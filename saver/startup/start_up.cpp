@@ -11,6 +11,7 @@
 #include "platform/user_folders.h"
 #include "platform/window_lookup.h"
 #include "platform/windows_folder.h"
+#include "saver/scene/scene_entry.h"
 #include "saver/startup/command_line.h"
 #include "saver/startup/mode_windows.h"
 #include "saver/startup/number_text.h"
@@ -25,10 +26,10 @@ std::int16_t rounded_twips(double twips) {
 }
 
 // "/S": show the scene and serve events until it clears saver_running.
-int run_show() {
-    shared().saver_running = true;
-    show_scene_window();
-    while (shared().saver_running) {
+int run_show(SharedState& state, SceneShows& shows) {
+    state.saver_running = true;
+    shows.show_scene_window();
+    while (state.saver_running) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     std::fflush(nullptr);
@@ -56,7 +57,8 @@ bool no_window_titled(std::string_view title) {
 }
 
 int run_main(std::string_view arguments) {
-    SharedState& s = shared();
+    SharedState s;
+    SceneShows shows(s);
     s.app_path = with_trailing_separator(QCoreApplication::applicationDirPath().toStdString());
     s.audio_browse_path = s.app_path;
     s.twips_per_pixel_x = rounded_twips(platform::twips_per_pixel_x());
@@ -64,24 +66,24 @@ int run_main(std::string_view arguments) {
     const std::string mode = command_mode(arguments);
     if (!user_folders_or_refusal()) return EXIT_FAILURE;
     s.windows_dir = get_windows_dir();
-    load_settings();
+    load_settings(s);
 
     if (mode == "/C") {
         if (!no_window_titled(configuration_title)) return 0;
-        show_configuration_window();
+        show_configuration_window(s, shows);
         return QApplication::exec();
     }
     if (mode == "/S") {
         if (!no_window_titled(scene_title)) return 0;
-        return run_show();
+        return run_show(s, shows);
     }
     if (mode == "/P") {
         s.host_hwnd = host_handle_from(arguments);
-        load_preview_window();
+        load_preview_window(s);
         return QApplication::exec();
     }
     if (mode == "/A") {
-        show_change_password_window();
+        show_change_password_window(s);
         return QApplication::exec();
     }
     return 0;

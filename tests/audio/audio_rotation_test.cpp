@@ -35,8 +35,6 @@ class RecordingControl : public platform::MciControl {
 
 class AudioRotationTest : public testing::Test {
   protected:
-    void SetUp() override { reset_shared_state(); }
-
     // The files started, in order, as "midi <path>" or "wav <path>".
     std::vector<std::string> started() const {
         std::vector<std::string> files;
@@ -52,10 +50,11 @@ class AudioRotationTest : public testing::Test {
         for (int i = 0; i < times; ++i) rotation.on_audio_timer_timeout();
     }
 
+    SharedState state;
     std::vector<std::string> log;
     RecordingControl midi{"midi", log};
     RecordingControl wav{"wav", log};
-    AudioRotation rotation{midi, wav};
+    AudioRotation rotation{state, midi, wav};
 };
 
 struct DeviceCase {
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"av", "Sequencer"}, DeviceCase{"", "Sequencer"}));
 
 TEST_F(AudioRotationTest, LaunchDrivesTheDeviceInOrderAndMarksItBusy) {
-    shared().audio_list = {"/m/one.mid"};
+    state.audio_list = {"/m/one.mid"};
     rotation.on_audio_timer_timeout();
     const std::vector<std::string> expected = {"midi Close",
                                                "midi Notify=true",
@@ -91,12 +90,12 @@ TEST_F(AudioRotationTest, LaunchDrivesTheDeviceInOrderAndMarksItBusy) {
                                                "midi Open",
                                                "midi Play"};
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(shared().midi_playing, 1);
-    EXPECT_EQ(shared().wav_playing, 0);
+    EXPECT_EQ(state.midi_playing, 1);
+    EXPECT_EQ(state.wav_playing, 0);
 }
 
 TEST_F(AudioRotationTest, BusyDeviceIsSkippedWhileTheIndexMovesAndTheOtherDevicePlays) {
-    shared().audio_list = {"/m/1.mid", "/m/2.mid", "/m/3.wav", "/m/4.mid"};
+    state.audio_list = {"/m/1.mid", "/m/2.mid", "/m/3.wav", "/m/4.mid"};
     tick(4);
     EXPECT_EQ(started(), (std::vector<std::string>{"midi /m/1.mid", "wav /m/3.wav"}));
     EXPECT_EQ(rotation.audio_index(), 1);
@@ -108,11 +107,11 @@ TEST_F(AudioRotationTest, BusyDeviceIsSkippedWhileTheIndexMovesAndTheOtherDevice
     rotation.on_midi_device_status_update();
     tick(2);
     EXPECT_EQ(started().back(), "midi /m/2.mid");
-    EXPECT_EQ(shared().wav_playing, 1);
+    EXPECT_EQ(state.wav_playing, 1);
 }
 
 TEST_F(AudioRotationTest, OneEntryPlaysAgainOnlyAfterItsDeviceReportedStopped) {
-    shared().audio_list = {"/m/only.wav"};
+    state.audio_list = {"/m/only.wav"};
     tick(3);
     EXPECT_EQ(started().size(), 1u);
     wav.reported_mode = 529;  // any mode but stopped keeps the device busy
@@ -121,13 +120,13 @@ TEST_F(AudioRotationTest, OneEntryPlaysAgainOnlyAfterItsDeviceReportedStopped) {
     EXPECT_EQ(started().size(), 1u);
     wav.reported_mode = platform::mci_mode_stopped;
     rotation.on_wav_device_status_update();
-    EXPECT_EQ(shared().wav_playing, 0);
+    EXPECT_EQ(state.wav_playing, 0);
     tick(1);
     EXPECT_EQ(started().size(), 2u);
 }
 
 TEST_F(AudioRotationTest, IndexWrapsFromTheLastEntryToTheFirst) {
-    shared().audio_list = {"/m/a.wav", "/m/b.mid", "/m/c.mid"};
+    state.audio_list = {"/m/a.wav", "/m/b.mid", "/m/c.mid"};
     platform::SeededRandom random(1);
     rotation.start_at_random(random);
     const std::int16_t first = rotation.audio_index();
@@ -142,7 +141,7 @@ TEST_F(AudioRotationTest, IndexWrapsFromTheLastEntryToTheFirst) {
 }
 
 TEST_F(AudioRotationTest, RandomStartCoversTheListAndLeavesTheIndexForAnEmptyList) {
-    shared().audio_list.assign(4, "/m/x.mid");
+    state.audio_list.assign(4, "/m/x.mid");
     platform::SeededRandom random(7);
     std::vector<int> seen(5, 0);
     for (int i = 0; i < 400; ++i) {
@@ -153,7 +152,7 @@ TEST_F(AudioRotationTest, RandomStartCoversTheListAndLeavesTheIndexForAnEmptyLis
     for (int k = 1; k <= 4; ++k) EXPECT_GT(seen[k], 50) << k;
 
     const std::int16_t kept = rotation.audio_index();
-    shared().audio_list.clear();
+    state.audio_list.clear();
     rotation.start_at_random(random);
     EXPECT_EQ(rotation.audio_index(), kept);
     tick(3);
@@ -171,8 +170,8 @@ void PrintTo(const AudioOnCase& c, std::ostream* os) { *os << "audio_on \"" << c
 class AudioOnSetting : public AudioRotationTest, public testing::WithParamInterface<AudioOnCase> {};
 
 TEST_P(AudioOnSetting, DecidesPlayingAndClosing) {
-    shared().settings.audio_on = GetParam().audio_on;
-    shared().audio_list = {"/m/a.mid", "/m/b.wav"};
+    state.settings.audio_on = GetParam().audio_on;
+    state.audio_list = {"/m/a.mid", "/m/b.wav"};
     tick(1);
     EXPECT_EQ(rotation.audio_index(), GetParam().plays ? 2 : 1);
     tick(1);

@@ -42,7 +42,6 @@ class AudioEditor : public testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", audio_output_file().c_str(), 1);
-        reset_shared_state();
         root_ = home_.root() + "/tree";
         music_ = root_ + "/music";
         fs::create_directories(music_ + "/sub");
@@ -54,8 +53,8 @@ class AudioEditor : public testing::Test {
         test::write_tone_wav(music_ + "/c.wav", 200);
         test::write_tone_wav(music_ + "/d.Wav", 200);
         test::write_tone_wav(root_ + "/other/x.wav", 200);
-        shared().windows_dir = home_.data_dir() + "/";
-        shared().audio_browse_path = root_ + "/";
+        state_.windows_dir = home_.data_dir() + "/";
+        state_.audio_browse_path = root_ + "/";
     }
 
     void TearDown() override {
@@ -65,7 +64,7 @@ class AudioEditor : public testing::Test {
     }
 
     void open_editor() {
-        editor_ = new FrmAudio(nullptr);
+        editor_ = new FrmAudio(state_, nullptr);
         editor_->show();
         editor_->activateWindow();
         ASSERT_TRUE(test::pump_until([&] { return editor_->isActiveWindow(); }, 10000));
@@ -120,10 +119,11 @@ class AudioEditor : public testing::Test {
         return texts;
     }
     std::string list_file() {
-        return platform::read_whole_file(audio_file_path()).value_or("<none>");
+        return platform::read_whole_file(audio_file_path(state_)).value_or("<none>");
     }
 
     test::TempHome home_;
+    SharedState state_;
     std::string root_;
     std::string music_;
     QPointer<FrmAudio> editor_;
@@ -195,14 +195,14 @@ TEST_F(AudioEditor, BrowseSelectAddRemoveAndSave) {
     for (const char* name : {"a.mid", "c.wav", "a.mid", "b.MID", "c.wav", "d.Wav", "e.rmi"})
         expected += music_ + "/" + name + "\r\n";
     EXPECT_EQ(list_file(), expected);
-    EXPECT_EQ(shared().audio_list.size(), 7u);
+    EXPECT_EQ(state_.audio_list.size(), 7u);
 }
 
 TEST_F(AudioEditor, LimitMessageOnceAndCancelLeavesTheFile) {
     std::string full;
     for (int i = 0; i < audio_limit - 1; ++i) full += music_ + "/a.mid\r\n";
-    std::ofstream(audio_file_path(), std::ios::binary) << full;
-    shared().audio_browse_path = music_ + "/";
+    std::ofstream(audio_file_path(state_), std::ios::binary) << full;
+    state_.audio_browse_path = music_ + "/";
     std::vector<std::string> messages;
     platform::set_message_box_handler([&](const platform::MessageRequest& request) {
         messages.push_back(request.title + "|" + request.text);
@@ -236,7 +236,7 @@ TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
     click(button("Command2"));
     EXPECT_EQ(entries(List2()), std::vector<std::string>{root_ + "/other/x.wav"});
     click(button("Command6"));
-    EXPECT_EQ(shared().audio_browse_path, root_ + "/other/");
+    EXPECT_EQ(state_.audio_browse_path, root_ + "/other/");
     EXPECT_EQ(list_file(), "<none>");
 
     delete editor_;
@@ -249,7 +249,7 @@ TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
 // says so and lists no file, so "Add All" adds none of the folder shown
 // before.
 TEST_F(AudioEditor, FolderThatCannotBeReadListsNothing) {
-    shared().audio_browse_path = music_ + "/";
+    state_.audio_browse_path = music_ + "/";
     std::vector<platform::MessageRequest> messages;
     platform::set_message_box_handler([&](const platform::MessageRequest& request) {
         messages.push_back(request);
@@ -284,14 +284,14 @@ TEST_F(AudioEditor, EnterOpensTheFolder) {
 }
 
 TEST_F(AudioEditor, FolderThatIsGoneFallsBackToTheNearestFolderAbove) {
-    shared().audio_browse_path = music_ + "/gone/deeper/";
+    state_.audio_browse_path = music_ + "/gone/deeper/";
     open_editor();
     EXPECT_EQ(Dir1().path(), music_);
     EXPECT_EQ(File1().count(), 5);
 }
 
 TEST_F(AudioEditor, DriveThatCannotBeOpenedReturnsToTheBrowseFolder) {
-    shared().audio_browse_path = music_ + "/";
+    state_.audio_browse_path = music_ + "/";
     open_editor();
     auto& drives = child<QComboBox>("Drive1");
     const QString home_drive = drives.currentText();
@@ -309,17 +309,17 @@ TEST_F(AudioEditor, DriveThatCannotBeOpenedReturnsToTheBrowseFolder) {
 }
 
 TEST_F(AudioEditor, RootFolderGetsNoSecondSeparator) {
-    shared().audio_browse_path = "/";
+    state_.audio_browse_path = "/";
     open_editor();
     EXPECT_EQ(File1().path(), "/");
     editor_->reject();
-    EXPECT_EQ(shared().audio_browse_path, "/");
+    EXPECT_EQ(state_.audio_browse_path, "/");
 }
 
 TEST_F(AudioEditor, PreviewPlaysOneAtATimeAndStopsWhenTheWindowCloses) {
     test::write_tone_wav(music_ + "/long.wav", 8000);
     test::write_silent_wav(music_ + "/quiet.wav", 8000);
-    shared().audio_browse_path = music_ + "/";
+    state_.audio_browse_path = music_ + "/";
     open_editor();
 
     std::size_t mark = test::file_size(audio_output_file());

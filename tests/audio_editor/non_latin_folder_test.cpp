@@ -43,12 +43,12 @@ TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(home.data_dir());
     test::write_tone_wav(tune, 300);
-    reset_shared_state();
-    shared().windows_dir = home.data_dir() + "/";
-    shared().audio_browse_path = folder + "/";
+    SharedState state;
+    state.windows_dir = home.data_dir() + "/";
+    state.audio_browse_path = folder + "/";
 
     {
-        FrmAudio editor(nullptr);
+        FrmAudio editor(state, nullptr);
         editor.show();
         editor.activateWindow();
         ASSERT_TRUE(test::pump_until([&] { return editor.isActiveWindow(); }, 10000));
@@ -58,9 +58,9 @@ TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
         click(*editor.findChild<QPushButton*>("Command3"));  // Save And Exit
         EXPECT_TRUE(test::pump_until([&] { return !editor.isVisible(); }, 5000));
     }
-    EXPECT_EQ(platform::read_whole_file(audio_file_path()), tune + "\r\n");
+    EXPECT_EQ(platform::read_whole_file(audio_file_path(state)), tune + "\r\n");
     {
-        FrmAudio editor(nullptr);
+        FrmAudio editor(state, nullptr);
         EXPECT_EQ(listed(editor), std::vector<std::string>{tune}) << "the next opening";
     }
 

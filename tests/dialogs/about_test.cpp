@@ -67,7 +67,7 @@ class AboutSystemInfo : public DialogTest {
     std::string tool_folder() const { return home_.root() + "/tools"; }
 
     void press_system_info() {
-        FrmAbout about(nullptr);
+        FrmAbout about(state_, nullptr);
         about.show();
         child<QPushButton>(about, "cmdSysInfo")->click();
     }
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With no browser to be found, the web-site button, which has the focus
 // when the box opens, reports it and the box stays open.
 TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
-    FrmAbout about(nullptr);
+    FrmAbout about(state_, nullptr);
     show_with_keyboard(about);
     const std::string path = std::getenv("PATH");
     command_output("xdotool key Return");
@@ -152,7 +152,7 @@ TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
 }
 
 TEST_F(AboutSystemInfo, EscapeClosesTheBox) {
-    FrmAbout about(nullptr);
+    FrmAbout about(state_, nullptr);
     show_with_keyboard(about);
     xdotool("key Escape");
     EXPECT_FALSE(about.isVisible());

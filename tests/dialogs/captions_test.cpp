@@ -20,16 +20,19 @@ std::vector<std::string> list_of(const FrmCaptions& dialog) {
     return entries;
 }
 
-std::string caption_file() { return platform::read_whole_file(caption_file_path()).value_or(""); }
-
 const std::vector<std::string> first_run_captions = {
     "Welcome To Corvala Screen Saver!",
     "You can adjust the frame rate and how often to have it snow."};
 
-class CaptionEditor : public DialogTest {};
+class CaptionEditor : public DialogTest {
+  protected:
+    std::string caption_file() const {
+        return platform::read_whole_file(caption_file_path(state_)).value_or("");
+    }
+};
 
 TEST_F(CaptionEditor, EnterAddsTheTypedCaptionAndKeepsIt) {
-    FrmCaptions dialog(nullptr);
+    FrmCaptions dialog(state_, nullptr);
     EXPECT_EQ(list_of(dialog), first_run_captions);
     show_with_keyboard(dialog);
     xdotool("key Tab");  // from the list to the text box
@@ -46,13 +49,13 @@ TEST_F(CaptionEditor, EnterAddsTheTypedCaptionAndKeepsIt) {
     // Alt+E is "Save And Exit": the file holds the list, commas included.
     xdotool("key alt+e");
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(shared().captions, expected);
-    EXPECT_EQ(read_caption_entries(caption_file_path()), expected);
+    EXPECT_EQ(state_.captions, expected);
+    EXPECT_EQ(read_caption_entries(caption_file_path(state_)), expected);
 }
 
 TEST_F(CaptionEditor, AddRemoveAndCancel) {
     const std::string before = caption_file();
-    FrmCaptions dialog(nullptr);
+    FrmCaptions dialog(state_, nullptr);
     auto* add = child<QPushButton>(dialog, "Command2");
     auto* remove = child<QPushButton>(dialog, "Command4");
     auto* list = child<QListWidget>(dialog, "List1");
@@ -72,15 +75,15 @@ TEST_F(CaptionEditor, AddRemoveAndCancel) {
 
     child<QPushButton>(dialog, "Command3")->click();
     EXPECT_EQ(caption_file(), before);
-    EXPECT_EQ(shared().captions, first_run_captions);
-    FrmCaptions reopened(nullptr);
+    EXPECT_EQ(state_.captions, first_run_captions);
+    FrmCaptions reopened(state_, nullptr);
     EXPECT_EQ(list_of(reopened), first_run_captions);
 }
 
 // A removal leaves nothing selected, so pressing the button again removes
 // nothing more.
 TEST_F(CaptionEditor, RemovingLeavesNothingSelected) {
-    FrmCaptions dialog(nullptr);
+    FrmCaptions dialog(state_, nullptr);
     show_with_keyboard(dialog);
     auto* list = child<QListWidget>(dialog, "List1");
     const QPoint first =
@@ -96,18 +99,18 @@ TEST_F(CaptionEditor, RemovingLeavesNothingSelected) {
 }
 
 TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
-    FrmCaptions dialog(nullptr);
+    FrmCaptions dialog(state_, nullptr);
     child<QListWidget>(dialog, "List1")->clear();
     child<QPushButton>(dialog, "Command1")->click();
-    EXPECT_TRUE(shared().captions.empty());
+    EXPECT_TRUE(state_.captions.empty());
     EXPECT_EQ(caption_file(), "");
 }
 
 TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
     std::vector<std::string> hundred;
     for (int i = 1; i <= 100; ++i) hundred.push_back("Caption " + std::to_string(i));
-    ASSERT_TRUE(write_list_file(caption_file_path(), hundred, 100).ok());
-    FrmCaptions dialog(nullptr);
+    ASSERT_TRUE(write_list_file(caption_file_path(state_), hundred, 100).ok());
+    FrmCaptions dialog(state_, nullptr);
     ASSERT_EQ(list_of(dialog), hundred);
 
     child<QLineEdit>(dialog, "Text1")->setText("One too many");
@@ -117,8 +120,8 @@ TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
     EXPECT_EQ(list_of(dialog), hundred);
 
     child<QPushButton>(dialog, "Command1")->click();
-    EXPECT_EQ(shared().captions.size(), 100u);
-    EXPECT_EQ(read_caption_entries(caption_file_path()), hundred);
+    EXPECT_EQ(state_.captions.size(), 100u);
+    EXPECT_EQ(read_caption_entries(caption_file_path(state_)), hundred);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/windows_folder.h"
 #include "saver/startup/command_line.h"
 #include "saver/startup/settings.h"
-#include "saver/startup/shared_state.h"
 #include "tests/support/program_runner.h"
 
 namespace corvala::test {
@@ -19,9 +18,8 @@ namespace corvala::test {
 DialogTest::DialogTest() {
     std::filesystem::create_directories(install_dir());
     home_.install_at(install_dir());
-    reset_shared_state();
-    shared().windows_dir = with_trailing_separator(platform::windows_directory());
-    load_settings();
+    state_.windows_dir = with_trailing_separator(platform::windows_directory());
+    load_settings(state_);
     platform::set_message_box_handler([this](const platform::MessageRequest& request) {
         messages.push_back(request);
         return platform::MessageResult::Ok;

@@ -1,6 +1,6 @@
 // What the window tests share: a temporary home with an installation folder
-// and first-run lists, the shared state loaded from it, recorded message
-// boxes, and real keyboard input through xdotool.
+// and first-run lists, a state loaded from it, recorded message boxes, and
+// real keyboard input through xdotool.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "saver/scene/scene_entry.h"
+#include "saver/startup/shared_state.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala::test {
@@ -24,6 +26,8 @@ class DialogTest : public testing::Test {
     std::vector<platform::MessageRequest> messages;
 
     TempHome home_;
+    SharedState state_;
+    SceneShows shows_{state_};
 };
 
 template <class T>

@@ -81,7 +81,7 @@ void check_window(QWidget& window, const WindowTable& table) {
 class DialogLayout : public DialogTest {};
 
 TEST_F(DialogLayout, ConfigurationWindow) {
-    FrmConfiguration window([] {});
+    FrmConfiguration window(state_, shows_, [] {});
     window.show_window();
     check_window(
         window,
@@ -106,7 +106,7 @@ TEST_F(DialogLayout, ConfigurationWindow) {
 }
 
 TEST_F(DialogLayout, OptionsDialog) {
-    FrmOptions dialog(nullptr);
+    FrmOptions dialog(state_, nullptr);
     check_window(
         dialog,
         {"Screen Saver Options",
@@ -191,7 +191,7 @@ TEST_F(DialogLayout, OptionsDialog) {
 }
 
 TEST_F(DialogLayout, CaptionEditor) {
-    FrmCaptions dialog(nullptr);
+    FrmCaptions dialog(state_, nullptr);
     check_window(
         dialog,
         {"Edit Screen Saver Captions",
@@ -214,7 +214,7 @@ TEST_F(DialogLayout, CaptionEditor) {
 }
 
 TEST_F(DialogLayout, ChangePasswordDialog) {
-    FrmNewPassword dialog(nullptr);
+    FrmNewPassword dialog(state_, nullptr);
     check_window(
         dialog, {"Change  Password",
                  5265,
@@ -240,15 +240,15 @@ TEST_F(DialogLayout, ChangePasswordDialog) {
 // At 120 dots per inch (12 twips per pixel) every value is converted on its
 // own and rounded to the nearest pixel.
 TEST_F(DialogLayout, FollowsTheScreenFactor) {
-    shared().twips_per_pixel_x = 12;
-    shared().twips_per_pixel_y = 12;
-    FrmNewPassword dialog(nullptr);
+    state_.twips_per_pixel_x = 12;
+    state_.twips_per_pixel_y = 12;
+    FrmNewPassword dialog(state_, nullptr);
     EXPECT_EQ(dialog.size(), QSize(439, 129));  // 5265 x 1545 twips
     EXPECT_EQ(child<QWidget>(dialog, "NewPassword")->geometry(), QRect(165, 53, 134, 28));
 }
 
 TEST_F(DialogLayout, AboutBox) {
-    FrmAbout dialog(nullptr);
+    FrmAbout dialog(state_, nullptr);
     check_window(
         dialog,
         {"About Corvala Screen Saver", 6390, 4740, {}, {"Command1", "cmdOK", "cmdSysInfo"}});

@@ -40,12 +40,12 @@ class OptionsRoundTrip : public DialogTest, public testing::WithParamInterface<O
 TEST_P(OptionsRoundTrip, ShowsAndSavesBack) {
     const OptionsCase& c = GetParam();
     store(c.key, c.stored_text);
-    load_settings();
+    load_settings(state_);
     {
-        FrmOptions dialog(nullptr);
+        FrmOptions dialog(state_, nullptr);
         EXPECT_EQ(child<QScrollBar>(dialog, c.slider)->value(), c.shown);
         // The replacement is held as soon as the dialog has opened.
-        EXPECT_EQ(setting_text(shared().settings, setting_key(c.key)), c.held_at_opening);
+        EXPECT_EQ(setting_text(state_.settings, setting_key(c.key)), c.held_at_opening);
         EXPECT_EQ(stored(c.key), c.stored_text);
         dialog.show();
         dialog.close();
@@ -72,9 +72,9 @@ class OptionsDialog : public DialogTest {};
 TEST_F(OptionsDialog, OkSavesEveryControl) {
     store("misc", scrambled_form("ICE"));  // "Ok" writes the stored password back unchanged
     store("audio_on", "7");
-    load_settings();
-    const std::string scrambled = shared().settings.password_scrambled;
-    FrmOptions dialog(nullptr);
+    load_settings(state_);
+    const std::string scrambled = state_.settings.password_scrambled;
+    FrmOptions dialog(state_, nullptr);
     dialog.show();
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check1")->isChecked());  // only 1 reads as on
     child<QScrollBar>(dialog, "HScroll1")->setValue(20);
@@ -97,7 +97,7 @@ TEST_F(OptionsDialog, OkSavesEveryControl) {
         {"misc", scrambled.c_str()}};
     for (const auto& [key, value] : expected) EXPECT_EQ(stored(key), value) << key;
 
-    FrmOptions again(nullptr);
+    FrmOptions again(state_, nullptr);
     again.show();
     child<QScrollBar>(again, "HScroll5")->setValue(40);
     again.close();
@@ -105,7 +105,7 @@ TEST_F(OptionsDialog, OkSavesEveryControl) {
 }
 
 TEST_F(OptionsDialog, EscapeNeitherClosesNorSaves) {
-    FrmOptions dialog(nullptr);
+    FrmOptions dialog(state_, nullptr);
     show_with_keyboard(dialog);
     xdotool("key Right Escape");
     EXPECT_TRUE(dialog.isVisible());
@@ -118,7 +118,7 @@ TEST_F(OptionsDialog, EscapeNeitherClosesNorSaves) {
 // The keys move a slider as they moved the horizontal scroll bar: Up and
 // Page Up towards the minimum, Down and Page Down towards the maximum.
 TEST_F(OptionsDialog, SliderKeysAsOnAScrollBar) {
-    FrmOptions dialog(nullptr);
+    FrmOptions dialog(state_, nullptr);
     show_with_keyboard(dialog);
     auto* slider = child<QScrollBar>(dialog, "HScroll1");
     ASSERT_EQ(slider->value(), 7);
@@ -134,7 +134,7 @@ TEST_F(OptionsDialog, SliderKeysAsOnAScrollBar) {
 
 // The slider with the focus looks different from itself without it.
 TEST_F(OptionsDialog, FocusedSliderShowsAFocusMark) {
-    FrmOptions dialog(nullptr);
+    FrmOptions dialog(state_, nullptr);
     show_with_keyboard(dialog);
     auto* first = child<QScrollBar>(dialog, "HScroll1");
     auto* second = child<QScrollBar>(dialog, "HScroll4");

@@ -78,7 +78,7 @@ class ChangePasswordEntries : public DialogTest,
 
 TEST_P(ChangePasswordEntries, AreCheckedAndStored) {
     const PasswordCase& c = GetParam();
-    FrmNewPassword dialog(nullptr);
+    FrmNewPassword dialog(state_, nullptr);
     dialog.show();
     child<QLineEdit>(dialog, "NewPassword")->setText(QString::fromUtf8(c.first));
     child<QLineEdit>(dialog, "NewPassword2")->setText(QString::fromUtf8(c.second));
@@ -88,11 +88,11 @@ TEST_P(ChangePasswordEntries, AreCheckedAndStored) {
         EXPECT_EQ(messages[0].text.substr(0, std::string(c.message).size()), c.message);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(stored_misc(), "<missing>");
-        EXPECT_EQ(shared().password, "");
+        EXPECT_EQ(state_.password, "");
     } else {
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(shared().password, c.stored);
+        EXPECT_EQ(state_.password, c.stored);
         EXPECT_EQ(stored_misc(), scrambled_form(c.stored));
     }
 }
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ChangePasswordDialog : public DialogTest {};
 
 TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
-    FrmNewPassword dialog(nullptr);
+    FrmNewPassword dialog(state_, nullptr);
     dialog.show();
     auto* first = child<QLineEdit>(dialog, "NewPassword");
     auto* second = child<QLineEdit>(dialog, "NewPassword2");
@@ -153,7 +153,7 @@ TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
 }
 
 TEST_F(ChangePasswordDialog, EnterAndEscapeDoNothing) {
-    FrmNewPassword dialog(nullptr);
+    FrmNewPassword dialog(state_, nullptr);
     show_with_keyboard(dialog);
     xdotool("type --delay 20 abc");
     xdotool("key Tab");

@@ -73,7 +73,7 @@ TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     command_output("xdotool type --delay 20 'Northern lights'");
     command_output("xdotool key Return alt+e");
     ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", timeout_ms));
-    const auto captions = read_caption_entries(caption_file_path());
+    const auto captions = read_caption_entries(caption_file_path(state_));
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[2], "Northern lights");
 }

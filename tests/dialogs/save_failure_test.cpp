@@ -36,7 +36,7 @@ class SaveFailure : public DialogTest {
 
 TEST_F(SaveFailure, OptionsSaySoOnceAndClose) {
     block_writes_to(hive());
-    FrmOptions dialog(nullptr);
+    FrmOptions dialog(state_, nullptr);
     dialog.show();
     dialog.close();
     expect_one_message_naming(hive());
@@ -45,7 +45,7 @@ TEST_F(SaveFailure, OptionsSaySoOnceAndClose) {
 
 TEST_F(SaveFailure, ChangePasswordStaysOpenAndKeepsTheOldPassword) {
     block_writes_to(hive());
-    FrmNewPassword dialog(nullptr);
+    FrmNewPassword dialog(state_, nullptr);
     dialog.show();
     child<QLineEdit>(dialog, "NewPassword")->setText("ice");
     child<QLineEdit>(dialog, "NewPassword2")->setText("ice");
@@ -53,31 +53,31 @@ TEST_F(SaveFailure, ChangePasswordStaysOpenAndKeepsTheOldPassword) {
     expect_one_message_naming(hive());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(child<QLineEdit>(dialog, "NewPassword")->text(), "ICE");
-    EXPECT_EQ(shared().password, "");
-    EXPECT_EQ(shared().settings.password_scrambled, "");
+    EXPECT_EQ(state_.password, "");
+    EXPECT_EQ(state_.settings.password_scrambled, "");
 }
 
 TEST_F(SaveFailure, CaptionEditorStaysOpenWithTheEdits) {
-    block_writes_to(caption_file_path());
-    FrmCaptions dialog(nullptr);
+    block_writes_to(caption_file_path(state_));
+    FrmCaptions dialog(state_, nullptr);
     dialog.show();
-    const auto loaded = shared().captions;
+    const auto loaded = state_.captions;
     child<QLineEdit>(dialog, "Text1")->setText("Aurora");
     child<QPushButton>(dialog, "Command2")->click();
     child<QPushButton>(dialog, "Command1")->click();
-    expect_one_message_naming(caption_file_path());
+    expect_one_message_naming(caption_file_path(state_));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(child<QListWidget>(dialog, "List1")->count(), 3);
-    EXPECT_EQ(shared().captions, loaded);
+    EXPECT_EQ(state_.captions, loaded);
 }
 
 TEST_F(SaveFailure, AudioEditorStaysOpen) {
-    block_writes_to(audio_file_path());
-    shared().audio_browse_path = install_dir();
-    FrmAudio dialog(nullptr);
+    block_writes_to(audio_file_path(state_));
+    state_.audio_browse_path = install_dir();
+    FrmAudio dialog(state_, nullptr);
     dialog.show();
     child<QPushButton>(dialog, "Command3")->click();
-    expect_one_message_naming(audio_file_path());
+    expect_one_message_naming(audio_file_path(state_));
     EXPECT_TRUE(dialog.isVisible());
 }
 

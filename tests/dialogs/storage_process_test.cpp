@@ -89,11 +89,11 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     // One tune in the list, so that saving it has something to write.
     const std::string tune = install_dir() + "tune.mid";
     ASSERT_TRUE(platform::write_file_atomically(tune, "MThd tune").ok());
-    ASSERT_TRUE(write_list_file(audio_file_path(), {tune}, audio_limit).ok());
+    ASSERT_TRUE(write_list_file(audio_file_path(state_), {tune}, audio_limit).ok());
     FolderTrouble trouble(GetParam().trouble, home_.data_dir());
     if (!trouble.unavailable().empty()) GTEST_SKIP() << trouble.unavailable();
-    const auto captions = platform::read_whole_file(caption_file_path());
-    const auto audio = platform::read_whole_file(audio_file_path());
+    const auto captions = platform::read_whole_file(caption_file_path(state_));
+    const auto audio = platform::read_whole_file(audio_file_path(state_));
     RunningProgram program = trouble.start(saver_program(), {"/C"});
     focus_window(std::string(configuration_title));
     command_output("xdotool key alt+o");
@@ -104,8 +104,8 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     command_output("xdotool key alt+e");
     answer_failure_message();
     EXPECT_TRUE(wait_for_window(GetParam().title, timeout_ms)) << "stays open";
-    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path())), captions);
-    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path())), audio);
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path(state_))), captions);
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path(state_))), audio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, StorageTrouble, testing::Values(Trouble::ReadOnly, Trouble::Full),

@@ -67,7 +67,7 @@ constexpr unsigned long motif_maximise = 0x10;  // function; decoration 0x40
 
 struct DialogCase {
     const char* name;
-    std::function<std::unique_ptr<QDialog>(QWidget* owner)> open;
+    std::function<std::unique_ptr<QDialog>(SharedState& state, QWidget* owner)> open;
 };
 
 void PrintTo(const DialogCase& dialog, std::ostream* out) { *out << dialog.name; }
@@ -84,9 +84,9 @@ class UnderWindowManager : public DialogTest, public testing::WithParamInterface
 };
 
 TEST_P(UnderWindowManager, DialogTransientForItsOwnerWithoutMinimiseOrMaximise) {
-    FrmConfiguration owner([] {});
+    FrmConfiguration owner(state_, shows_, [] {});
     owner.show_window();
-    const std::unique_ptr<QDialog> dialog = GetParam().open(&owner);
+    const std::unique_ptr<QDialog> dialog = GetParam().open(state_, &owner);
     dialog->setModal(true);
     dialog->show();
     const std::string properties = managed_properties(*dialog);
@@ -105,8 +105,8 @@ TEST_P(UnderWindowManager, DialogTransientForItsOwnerWithoutMinimiseOrMaximise) 
 }
 
 template <typename Dialog>
-std::unique_ptr<QDialog> make(QWidget* owner) {
-    return std::make_unique<Dialog>(owner);
+std::unique_ptr<QDialog> make(SharedState& state, QWidget* owner) {
+    return std::make_unique<Dialog>(state, owner);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, UnderWindowManager,

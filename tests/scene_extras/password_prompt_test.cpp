@@ -19,11 +19,12 @@ namespace {
 class PasswordPrompt : public testing::Test {
   protected:
     void SetUp() override {
-        reset_shared_state();
-        shared().password_prompt = true;
-        shared().activity_count = 30;
-        shared().password = "SECRET";
-        prompt_ = new FrmCheckpassword;
+        // A second SetUp in a test starts over from a fresh state.
+        state_ = SharedState{};
+        state_.password_prompt = true;
+        state_.activity_count = 30;
+        state_.password = "SECRET";
+        prompt_ = new FrmCheckpassword(state_);
         prompt_->show();
         prompt_->activateWindow();
         ASSERT_TRUE(test::pump_until([&] { return prompt_->isActiveWindow(); }, 5000));
@@ -54,12 +55,13 @@ class PasswordPrompt : public testing::Test {
     }
     void expect_closed_with_show_going_on() {
         EXPECT_TRUE(prompt_.isNull() || prompt_->is_unloaded());
-        EXPECT_FALSE(shared().password_prompt);
-        EXPECT_EQ(shared().activity_count, 0);
-        EXPECT_EQ(shared().redraw_pending, 1);
-        EXPECT_FALSE(shared().quit_requested);
+        EXPECT_FALSE(state_.password_prompt);
+        EXPECT_EQ(state_.activity_count, 0);
+        EXPECT_EQ(state_.redraw_pending, 1);
+        EXPECT_FALSE(state_.quit_requested);
     }
 
+    SharedState state_;
     QPointer<FrmCheckpassword> prompt_;
 };
 
@@ -95,10 +97,10 @@ TEST_F(PasswordPrompt, RightPasswordInAnyCaseEndsTheShow) {
         if (prompt_.isNull()) SetUp();
         type(typed);
         press("Return");
-        EXPECT_TRUE(shared().quit_requested) << typed;
-        EXPECT_FALSE(shared().password_prompt);
-        EXPECT_EQ(shared().activity_count, 0);
-        EXPECT_EQ(shared().redraw_pending, 1);
+        EXPECT_TRUE(state_.quit_requested) << typed;
+        EXPECT_FALSE(state_.password_prompt);
+        EXPECT_EQ(state_.activity_count, 0);
+        EXPECT_EQ(state_.redraw_pending, 1);
         EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "the cursor is hidden again";
         EXPECT_TRUE(prompt_gone());
     }
@@ -121,16 +123,16 @@ TEST_F(PasswordPrompt, WrongPasswordShowsTheMessageAndKeepsThePrompt) {
     EXPECT_FALSE(prompt_->is_unloaded());
     EXPECT_TRUE(prompt_->text_box().text().isEmpty());
     EXPECT_TRUE(prompt_->text_box().hasFocus());
-    EXPECT_TRUE(shared().password_prompt);
-    EXPECT_FALSE(shared().quit_requested);
+    EXPECT_TRUE(state_.password_prompt);
+    EXPECT_FALSE(state_.quit_requested);
 
     type("secret");
     press("KP_Enter");
-    EXPECT_TRUE(shared().quit_requested);
+    EXPECT_TRUE(state_.quit_requested);
 }
 
 TEST_F(PasswordPrompt, EmptyPasswordTakesOnlyAnEmptyEntry) {
-    shared().password.clear();
+    state_.password.clear();
     int boxes = 0;
     platform::set_message_box_handler([&](const platform::MessageRequest&) {
         ++boxes;
@@ -139,9 +141,9 @@ TEST_F(PasswordPrompt, EmptyPasswordTakesOnlyAnEmptyEntry) {
     type("x");
     press("Return");
     EXPECT_EQ(boxes, 1);
-    EXPECT_FALSE(shared().quit_requested);
+    EXPECT_FALSE(state_.quit_requested);
     press("Return");
-    EXPECT_TRUE(shared().quit_requested);
+    EXPECT_TRUE(state_.quit_requested);
 }
 
 TEST_F(PasswordPrompt, CancelTimeLimitAndOutsideCloseLetTheShowGoOn) {
@@ -165,7 +167,7 @@ TEST_F(PasswordPrompt, EscapeDoesNothing) {
     ASSERT_FALSE(prompt_.isNull());
     EXPECT_FALSE(prompt_->is_unloaded());
     EXPECT_EQ(prompt_->text_box().text(), "abc");
-    EXPECT_TRUE(shared().password_prompt);
+    EXPECT_TRUE(state_.password_prompt);
 }
 
 TEST_F(PasswordPrompt, ClosedWhileTheMessageIsUpTheOkHandlerStops) {

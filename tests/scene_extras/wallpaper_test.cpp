@@ -73,15 +73,15 @@ TEST(Wallpaper, FlakesAreOredIntoTheCleanSceneAndCutAtTheEdges) {
 
 TEST(Wallpaper, FileIsA24BitBottomUpBitmapBesideTheLists) {
     test::TempHome home;
-    reset_shared_state();
-    shared().windows_dir = home.data_dir() + "/";
+    SharedState state;
+    state.windows_dir = home.data_dir() + "/";
     std::filesystem::create_directories(home.data_dir());
-    EXPECT_EQ(wallpaper_file_path(), home.data_dir() + "/Corvala Screen Saver Image.bmp");
+    EXPECT_EQ(wallpaper_file_path(state), home.data_dir() + "/Corvala Screen Saver Image.bmp");
 
     QImage picture(33, 7, QImage::Format_RGB32);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 33; ++x) picture.setPixel(x, y, qRgb(x * 7, y * 30, 200));
-    const std::string path = wallpaper_file_path();
+    const std::string path = wallpaper_file_path(state);
     ASSERT_TRUE(platform::write_bitmap_file(picture, path).ok());
 
     QFile file(QString::fromStdString(path));

@@ -1,4 +1,4 @@
-// A start-up test begins from a fresh shared state and a private home whose
+// A start-up test begins from a state of its own and a private home whose
 // data folder (the Windows folder) exists.
 #pragma once
 
@@ -14,11 +14,11 @@ namespace corvala::test {
 class FreshStartupTest : public testing::Test {
   protected:
     void SetUp() override {
-        reset_shared_state();
-        shared().windows_dir = home_.data_dir() + "/";
+        state_.windows_dir = home_.data_dir() + "/";
         std::filesystem::create_directories(home_.data_dir());
     }
     TempHome home_;
+    SharedState state_;
 };
 
 }  // namespace corvala::test

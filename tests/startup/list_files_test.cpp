@@ -30,30 +30,30 @@ protected:
 };
 
 TEST_F(ListFilesTest, MissingOrEmptyFilesGiveEmptyLists) {
-    load_captions();
-    load_audio_list();
-    EXPECT_TRUE(shared().captions.empty());
-    EXPECT_TRUE(shared().audio_list.empty());
-    platform::write_file_atomically(caption_file_path(), "");
-    load_captions();
-    EXPECT_TRUE(shared().captions.empty());
+    load_captions(state_);
+    load_audio_list(state_);
+    EXPECT_TRUE(state_.captions.empty());
+    EXPECT_TRUE(state_.audio_list.empty());
+    platform::write_file_atomically(caption_file_path(state_), "");
+    load_captions(state_);
+    EXPECT_TRUE(state_.captions.empty());
 }
 
 TEST_F(ListFilesTest, AHundredCaptionsLoadAndAHundredAndOneGiveNone) {
-    platform::write_file_atomically(caption_file_path(), lines(100));
-    load_captions();
-    EXPECT_EQ(shared().captions.size(), 100u);
-    platform::write_file_atomically(caption_file_path(), lines(101));
-    load_captions();
-    EXPECT_TRUE(shared().captions.empty());
+    platform::write_file_atomically(caption_file_path(state_), lines(100));
+    load_captions(state_);
+    EXPECT_EQ(state_.captions.size(), 100u);
+    platform::write_file_atomically(caption_file_path(state_), lines(101));
+    load_captions(state_);
+    EXPECT_TRUE(state_.captions.empty());
 }
 
 TEST_F(ListFilesTest, SavingKeepsOnlyTheFirstHundred) {
-    for (int i = 0; i < 120; ++i) shared().captions.push_back("c" + std::to_string(i));
-    save_captions();
-    load_captions();
-    ASSERT_EQ(shared().captions.size(), 100u);
-    EXPECT_EQ(shared().captions.back(), "c99");
+    for (int i = 0; i < 120; ++i) state_.captions.push_back("c" + std::to_string(i));
+    save_captions(state_);
+    load_captions(state_);
+    ASSERT_EQ(state_.captions.size(), 100u);
+    EXPECT_EQ(state_.captions.back(), "c99");
 }
 
 TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
@@ -61,49 +61,51 @@ TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
         "Hello, world",   "\"In quotes\"",   "  leading blanks",    "trailing blank ",
         "",               "He said \"hi\"",  "Caf\xc3\xa9 \xe2\x82\xac 5", "\ttabbed",
         "plain caption"};
-    shared().captions = captions;
-    save_captions();
-    shared().captions.clear();
-    load_captions();
-    EXPECT_EQ(shared().captions, captions);
-    EXPECT_NE(platform::read_whole_file(caption_file_path())->find("Caf\xc3\xa9 \xe2\x82\xac 5"),
-              std::string::npos)
+    state_.captions = captions;
+    save_captions(state_);
+    state_.captions.clear();
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, captions);
+    EXPECT_NE(
+        platform::read_whole_file(caption_file_path(state_))->find("Caf\xc3\xa9 \xe2\x82\xac 5"),
+        std::string::npos)
         << "stored as UTF-8";
 }
 
 TEST_F(ListFilesTest, PlainLinesWrittenBeforeReadAsTheyAlwaysDid) {
-    platform::write_file_atomically(caption_file_path(), "one, two\r\n   three\r\n\"four\"\r\n");
-    load_captions();
-    EXPECT_EQ(shared().captions, (std::vector<std::string>{"one", "two", "three", "four"}));
+    platform::write_file_atomically(caption_file_path(state_),
+                                    "one, two\r\n   three\r\n\"four\"\r\n");
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, (std::vector<std::string>{"one", "two", "three", "four"}));
 }
 
 TEST_F(ListFilesTest, AudioEntriesOfMissingOrTinyFilesAreDropped) {
     const auto two = file_of_size("two bytes, really.wav", 2);
     const auto one = file_of_size("one.wav", 1);
     const auto none = file_of_size("zero.wav", 0);
-    shared().audio_list = {one, two, home_.root() + "/missing.mid", none, home_.root()};
-    save_audio_list();
-    load_audio_list();
-    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{two}));
+    state_.audio_list = {one, two, home_.root() + "/missing.mid", none, home_.root()};
+    save_audio_list(state_);
+    load_audio_list(state_);
+    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{two}));
 }
 
 TEST_F(ListFilesTest, AudioListOverFiveHundredKeptEntriesIsEmpty) {
     const auto tune = file_of_size("tune.mid", 100);
     std::string text;
     for (int i = 0; i < 500; ++i) text += tune + "\r\n";
-    platform::write_file_atomically(audio_file_path(), text + "/missing.mid\r\n");
-    load_audio_list();
-    EXPECT_TRUE(shared().audio_list.empty()) << "a field after 500 kept entries";
-    platform::write_file_atomically(audio_file_path(), text);
-    init_audio();
-    EXPECT_EQ(shared().audio_list.size(), 500u);
-    EXPECT_EQ(shared().midi_playing, 0);
+    platform::write_file_atomically(audio_file_path(state_), text + "/missing.mid\r\n");
+    load_audio_list(state_);
+    EXPECT_TRUE(state_.audio_list.empty()) << "a field after 500 kept entries";
+    platform::write_file_atomically(audio_file_path(state_), text);
+    init_audio(state_);
+    EXPECT_EQ(state_.audio_list.size(), 500u);
+    EXPECT_EQ(state_.midi_playing, 0);
 }
 
 TEST_F(ListFilesTest, AnEmptyListSavesAnEmptyFile) {
-    shared().captions.clear();
-    save_captions();
-    EXPECT_EQ(platform::read_whole_file(caption_file_path()), "");
+    state_.captions.clear();
+    save_captions(state_);
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "");
 }
 
 }  // namespace
@@ -132,53 +134,54 @@ const auto case_name = [](const auto& info) { return std::string(info.param.name
 class TextRoundTrip : public ListFilesTest, public testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(TextRoundTrip, ThroughTheCaptionList) {
-    shared().captions = {GetParam().text, "plain"};
-    ASSERT_TRUE(save_captions().ok());
-    EXPECT_EQ(platform::read_whole_file(caption_file_path()), GetParam().text + "\r\nplain\r\n");
-    shared().captions.clear();
-    load_captions();
-    EXPECT_EQ(shared().captions, (std::vector<std::string>{GetParam().text, "plain"}));
+    state_.captions = {GetParam().text, "plain"};
+    ASSERT_TRUE(save_captions(state_).ok());
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)),
+              GetParam().text + "\r\nplain\r\n");
+    state_.captions.clear();
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, (std::vector<std::string>{GetParam().text, "plain"}));
 }
 
 TEST_P(TextRoundTrip, ThroughTheAudioListInAFolderOfThatName) {
     std::filesystem::create_directories(home_.root() + "/" + GetParam().text);
     const auto tune = file_of_size(GetParam().text + "/" + GetParam().text + ".mid", 100);
-    shared().audio_list = {tune};
-    ASSERT_TRUE(save_audio_list().ok());
-    shared().audio_list.clear();
-    load_audio_list();
-    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
+    state_.audio_list = {tune};
+    ASSERT_TRUE(save_audio_list(state_).ok());
+    state_.audio_list.clear();
+    load_audio_list(state_);
+    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextRoundTrip, text_cases, case_name);
 
 TEST_F(ListFilesTest, ListsWrittenInWindows1252ReadAsBefore) {
     // Pins an earlier version's files: "Café € 5" and "C:\Musik\Über.mid".
-    platform::write_file_atomically(caption_file_path(), "Caf\xe9 \x80 5\r\nplain\r\n");
-    load_captions();
-    EXPECT_EQ(shared().captions, (std::vector<std::string>{"Caf\xc3\xa9 \xe2\x82\xac 5", "plain"}));
+    platform::write_file_atomically(caption_file_path(state_), "Caf\xe9 \x80 5\r\nplain\r\n");
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, (std::vector<std::string>{"Caf\xc3\xa9 \xe2\x82\xac 5", "plain"}));
     const auto tune = file_of_size(
         "\xc3\x9c"
         "ber.mid",
         100);
-    platform::write_file_atomically(audio_file_path(), home_.root() +
-                                                           "/\xdc"
-                                                           "ber.mid\r\n");
-    load_audio_list();
-    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
+    platform::write_file_atomically(audio_file_path(state_), home_.root() +
+                                                                 "/\xdc"
+                                                                 "ber.mid\r\n");
+    load_audio_list(state_);
+    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
 }
 
 TEST_F(ListFilesTest, AFailedSaveNamesTheFileAndKeepsTheOldList) {
-    shared().captions = {"old"};
-    ASSERT_TRUE(save_captions().ok());
-    std::filesystem::remove(caption_file_path() + ".lock");
-    std::filesystem::create_directory(caption_file_path() + ".lock");
-    shared().captions = {"new"};
-    const auto result = save_captions();
+    state_.captions = {"old"};
+    ASSERT_TRUE(save_captions(state_).ok());
+    std::filesystem::remove(caption_file_path(state_) + ".lock");
+    std::filesystem::create_directory(caption_file_path(state_) + ".lock");
+    state_.captions = {"new"};
+    const auto result = save_captions(state_);
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.path, caption_file_path());
-    load_captions();
-    EXPECT_EQ(shared().captions, (std::vector<std::string>{"old"}));
+    EXPECT_EQ(result.path, caption_file_path(state_));
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, (std::vector<std::string>{"old"}));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
     home_.install_at("/opt/corvala");
-    load_settings();
-    const Settings& s = shared().settings;
+    load_settings(state_);
+    const Settings& s = state_.settings;
     EXPECT_EQ(s.install_path, "/opt/corvala/");
     EXPECT_EQ(s.run_once, 1);
     EXPECT_EQ(stored("run_once"), "1");
@@ -46,12 +46,12 @@ TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
     EXPECT_EQ(s.cycle_speed_value, 7);
     EXPECT_EQ(s.object_frequency, 8);
     EXPECT_EQ(s.audio_on, "1");
-    EXPECT_EQ(shared().password, "");
+    EXPECT_EQ(state_.password, "");
 
-    const auto captions = platform::read_whole_file(caption_file_path());
+    const auto captions = platform::read_whole_file(caption_file_path(state_));
     EXPECT_EQ(captions, "Welcome To Corvala Screen Saver!\r\n"
                         "You can adjust the frame rate and how often to have it snow.\r\n");
-    const auto audio = platform::read_whole_file(audio_file_path());
+    const auto audio = platform::read_whole_file(audio_file_path(state_));
     ASSERT_TRUE(audio);
     EXPECT_EQ(std::count(audio->begin(), audio->end(), '\n'), 10);
     EXPECT_EQ(audio->rfind("/opt/corvala/jingle_bells.mid\r\n", 0), 0u);
@@ -60,24 +60,24 @@ TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
 TEST_F(SettingsTest, RunOnceOtherThanOneRewritesTheListsOnce) {
     home_.install_at("/opt/corvala/");
     store("run_once", "2");
-    platform::write_file_atomically(caption_file_path(), "mine\r\n");
-    load_settings();
-    EXPECT_NE(platform::read_whole_file(caption_file_path()), "mine\r\n");
-    platform::write_file_atomically(caption_file_path(), "mine\r\n");
-    load_settings();
-    EXPECT_EQ(platform::read_whole_file(caption_file_path()), "mine\r\n");
+    platform::write_file_atomically(caption_file_path(state_), "mine\r\n");
+    load_settings(state_);
+    EXPECT_NE(platform::read_whole_file(caption_file_path(state_)), "mine\r\n");
+    platform::write_file_atomically(caption_file_path(state_), "mine\r\n");
+    load_settings(state_);
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "mine\r\n");
 }
 
 TEST_F(SettingsTest, TheMarkerWordOnlyCountsInLowerCase) {
     home_.install_at("EMPTY");
-    load_settings();
-    EXPECT_EQ(shared().settings.install_path, "EMPTY/");
+    load_settings(state_);
+    EXPECT_EQ(state_.settings.install_path, "EMPTY/");
 }
 
 TEST_F(SettingsTest, ALoadAfterASaveGivesBackEveryValue) {
     home_.install_at("/opt/corvala/");
-    load_settings();
-    Settings& s = shared().settings;
+    load_settings(state_);
+    Settings& s = state_.settings;
     s.frame_rate = 10;
     s.save_as_wallpaper = 1;
     s.scroller_delay = -3;
@@ -87,16 +87,15 @@ TEST_F(SettingsTest, ALoadAfterASaveGivesBackEveryValue) {
     s.cycle_speed_value = 1;
     s.object_frequency = 25;
     s.audio_on = "0";
-    shared().password = "S3CRET \xc3\xa9";
-    save_settings();
+    state_.password = "S3CRET \xc3\xa9";
+    save_settings(state_);
     const Settings saved = s;
-    reset_shared_state();
-    shared().windows_dir = home_.data_dir() + "/";
-    load_settings();
-    EXPECT_EQ(shared().password, "S3CRET \xc3\xa9");
+    state_.windows_dir = home_.data_dir() + "/";
+    load_settings(state_);
+    EXPECT_EQ(state_.password, "S3CRET \xc3\xa9");
     EXPECT_EQ(stored("scroller_delay"), "-3");
     for (const auto& key : setting_keys) {
-        EXPECT_EQ(setting_text(shared().settings, key), setting_text(saved, key)) << key.key;
+        EXPECT_EQ(setting_text(state_.settings, key), setting_text(saved, key)) << key.key;
     }
 }
 
@@ -113,8 +112,8 @@ class StoredNumbers : public SettingsTest, public testing::WithParamInterface<St
 TEST_P(StoredNumbers, ReadAsWholeNumbersOrTheDefault) {
     home_.install_at("/opt/corvala/");
     store("frame_rate", GetParam().text);
-    load_settings();
-    EXPECT_EQ(shared().settings.frame_rate, GetParam().frame_rate);
+    load_settings(state_);
+    EXPECT_EQ(state_.settings.frame_rate, GetParam().frame_rate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoredNumbers,
@@ -128,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredNumbers,
 TEST_F(SettingsTest, SixteenBitSettingOutsideItsWidthTakesTheDefault) {
     home_.install_at("/opt/corvala/");
     store("save_as_wallpaper", "40000");
-    load_settings();
-    EXPECT_EQ(shared().settings.save_as_wallpaper, 0);
+    load_settings(state_);
+    EXPECT_EQ(state_.settings.save_as_wallpaper, 0);
 }
 
 TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndFailsWithoutLists) {
@@ -142,13 +141,13 @@ TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndFailsWithoutLists) {
                 }
                 return platform::MessageResult::Ok;
             });
-            load_settings();
+            load_settings(state_);
             std::fputs("load_settings returned", stderr);
             std::exit(3);
         },
         testing::ExitedWithCode(1), "fatal message shown");
-    EXPECT_FALSE(platform::regular_file_size(caption_file_path()));
-    EXPECT_FALSE(platform::regular_file_size(audio_file_path()));
+    EXPECT_FALSE(platform::regular_file_size(caption_file_path(state_)));
+    EXPECT_FALSE(platform::regular_file_size(audio_file_path(state_)));
 }
 
 TEST(FatalMessage, HasTheSixLinesJoinedByCarriageReturns) {
@@ -188,13 +187,13 @@ class FirstRunFailure : public SettingsTest {};
 
 TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
     home_.install_at("/opt/corvala/");
-    platform::write_file_atomically(caption_file_path(), "mine\r\n");
+    platform::write_file_atomically(caption_file_path(state_), "mine\r\n");
     block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
     FailureMessages messages;
-    load_settings();
-    load_settings();
-    EXPECT_EQ(platform::read_whole_file(caption_file_path()), "mine\r\n");
-    EXPECT_FALSE(platform::regular_file_size(audio_file_path()));
+    load_settings(state_);
+    load_settings(state_);
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "mine\r\n");
+    EXPECT_FALSE(platform::regular_file_size(audio_file_path(state_)));
     EXPECT_EQ(stored("run_once"), "<none>");
     ASSERT_EQ(messages.texts.size(), 1u) << "shown once";
     EXPECT_NE(messages.texts[0].find("HKEY_CURRENT_USER.reg"), std::string::npos);
@@ -202,24 +201,25 @@ TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
 
 TEST_F(FirstRunFailure, RunOnceWaitsUntilBothListsWereWritten) {
     home_.install_at("/opt/corvala/");
-    std::filesystem::create_directories(caption_file_path());  // a folder where the file belongs
+    std::filesystem::create_directories(
+        caption_file_path(state_));  // a folder where the file belongs
     FailureMessages messages;
-    load_settings();
+    load_settings(state_);
     EXPECT_NE(stored("run_once"), "1");
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find(caption_file_path()), std::string::npos);
-    std::filesystem::remove(caption_file_path());
-    load_settings();
+    EXPECT_NE(messages.texts[0].find(caption_file_path(state_)), std::string::npos);
+    std::filesystem::remove(caption_file_path(state_));
+    load_settings(state_);
     EXPECT_EQ(stored("run_once"), "1");
-    EXPECT_TRUE(platform::regular_file_size(caption_file_path()));
+    EXPECT_TRUE(platform::regular_file_size(caption_file_path(state_)));
 }
 
 TEST_F(SettingsTest, AFailedSaveSaysWhichFile) {
     home_.install_at("/opt/corvala/");
-    load_settings();
+    load_settings(state_);
     block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
-    shared().settings.frame_rate = 50;
-    const auto result = save_settings();
+    state_.settings.frame_rate = 50;
+    const auto result = save_settings(state_);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.path, platform::hive_file_path(platform::Hive::CurrentUser));
     EXPECT_EQ(stored("frame_rate"), "<none>");
@@ -230,9 +230,9 @@ TEST_F(SettingsTest, TheWindowsFolderIsNeverReplacedByAnother) {
     platform::write_file_atomically(blocked, "x");
     ::setenv("XDG_DATA_HOME", blocked.c_str(), 1);
     EXPECT_EQ(platform::windows_directory(), blocked + "/corvala-screensaver");
-    shared().windows_dir = platform::windows_directory() + "/";
-    shared().captions = {"c"};
-    const auto result = save_captions();
+    state_.windows_dir = platform::windows_directory() + "/";
+    state_.captions = {"c"};
+    const auto result = save_captions(state_);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.path, blocked + "/corvala-screensaver/Corvala Screen Saver Captions.dat");
 }
@@ -248,10 +248,10 @@ class SettingsRoundTrip : public SettingsTest, public testing::WithParamInterfac
 
 TEST_P(SettingsRoundTrip, KeepsEveryCharacter) {
     home_.install_at("/home/" + GetParam().text + "/corvala");
-    load_settings();
-    EXPECT_EQ(shared().settings.install_path, "/home/" + GetParam().text + "/corvala/");
-    shared().settings.show_time = GetParam().text;
-    ASSERT_TRUE(save_settings().ok());
+    load_settings(state_);
+    EXPECT_EQ(state_.settings.install_path, "/home/" + GetParam().text + "/corvala/");
+    state_.settings.show_time = GetParam().text;
+    ASSERT_TRUE(save_settings(state_).ok());
     EXPECT_EQ(stored("show_time"), GetParam().text);
     const auto file =
         platform::read_whole_file(platform::hive_file_path(platform::Hive::CurrentUser));
@@ -275,8 +275,8 @@ TEST_F(SettingsTest, SettingsWrittenInWindows1252ReadAsBefore) {
         "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
         "\"install_path\"=\"/opt/Gr\xf6\xdf"
         "e/\"\r\n\"run_once\"=\"1\"\r\n");
-    load_settings();
-    EXPECT_EQ(shared().settings.install_path,
+    load_settings(state_);
+    EXPECT_EQ(state_.settings.install_path,
               "/opt/Gr\xc3\xb6\xc3\x9f"
               "e/");
 }

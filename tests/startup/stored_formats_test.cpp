@@ -53,8 +53,8 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     platform::write_file_atomically(path, known_hive);
-    load_settings();
-    const Settings& s = shared().settings;
+    load_settings(state_);
+    const Settings& s = state_.settings;
     EXPECT_EQ(s.install_path, "/opt/corvala/");
     EXPECT_EQ(s.run_once, 1);
     EXPECT_EQ(s.frame_rate, 50);
@@ -66,29 +66,29 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     EXPECT_EQ(s.cycle_speed_value, 4);
     EXPECT_EQ(s.object_frequency, 12);
     EXPECT_EQ(s.audio_on, "0");
-    EXPECT_EQ(shared().password, known_password);
+    EXPECT_EQ(state_.password, known_password);
 
-    ASSERT_TRUE(save_settings().ok());
+    ASSERT_TRUE(save_settings(state_).ok());
     EXPECT_EQ(platform::read_whole_file(path), known_hive);
 }
 
 TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
-    platform::write_file_atomically(caption_file_path(), caption_file);
-    load_captions();
-    EXPECT_EQ(shared().captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
+    platform::write_file_atomically(caption_file_path(state_), caption_file);
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
                                                            "\"quoted\", comma", "  lead"}));
-    ASSERT_TRUE(save_captions().ok());
-    EXPECT_EQ(platform::read_whole_file(caption_file_path()), caption_file);
+    ASSERT_TRUE(save_captions(state_).ok());
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), caption_file);
 
     const std::string tune = home_.root() + "/Caf\xc3\xa9, tunes/one.mid";
     std::filesystem::create_directories(std::filesystem::path(tune).parent_path());
     platform::write_file_atomically(tune, "MThd");
     const std::string audio_file = "\"" + tune + "\"\r\n";
-    platform::write_file_atomically(audio_file_path(), audio_file);
-    load_audio_list();
-    EXPECT_EQ(shared().audio_list, (std::vector<std::string>{tune}));
-    ASSERT_TRUE(save_audio_list().ok());
-    EXPECT_EQ(platform::read_whole_file(audio_file_path()), audio_file);
+    platform::write_file_atomically(audio_file_path(state_), audio_file);
+    load_audio_list(state_);
+    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
+    ASSERT_TRUE(save_audio_list(state_).ok());
+    EXPECT_EQ(platform::read_whole_file(audio_file_path(state_)), audio_file);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class EveryWindow : public DialogTest {
 };
 
 TEST_F(EveryWindow, ConfigurationWindowAndItsMessage) {
-    FrmConfiguration window([] {});
+    FrmConfiguration window(state_, shows_, [] {});
     expect_whole_captions(window);
     click(window, "Command3");  // no catalogue program in the installation folder
     EXPECT_THAT(box_titles, ElementsAre("Error!"));
@@ -81,7 +81,7 @@ TEST_F(EveryWindow, ConfigurationWindowAndItsMessage) {
 }
 
 TEST_F(EveryWindow, AboutBoxAndItsMessages) {
-    FrmAbout about(nullptr);
+    FrmAbout about(state_, nullptr);
     expect_whole_captions(about);
     click(about, "cmdSysInfo");  // no system information tool registered
     const std::string path = std::getenv("PATH");
@@ -93,12 +93,12 @@ TEST_F(EveryWindow, AboutBoxAndItsMessages) {
 }
 
 TEST_F(EveryWindow, OptionsDialog) {
-    FrmOptions options(nullptr);
+    FrmOptions options(state_, nullptr);
     expect_whole_captions(options);
 }
 
 TEST_F(EveryWindow, CaptionEditorAndItsMessage) {
-    FrmCaptions editor(nullptr);
+    FrmCaptions editor(state_, nullptr);
     expect_whole_captions(editor);
     child<QLineEdit>(editor, "Text1")->setText("A caption");
     for (int i = 0; i <= caption_limit && box_titles.empty(); ++i) click(editor, "Command2");
@@ -109,10 +109,10 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
     const std::string folder = home_.root() + "/music";
     std::filesystem::create_directories(folder + "/gone");
     std::ofstream(folder + "/tune.wav") << "RIFF and some more bytes";
-    shared().audio_list.assign(audio_limit, folder + "/tune.wav");
-    save_audio_list();
-    shared().audio_browse_path = folder + "/";
-    FrmAudio editor(nullptr);
+    state_.audio_list.assign(audio_limit, folder + "/tune.wav");
+    save_audio_list(state_);
+    state_.audio_browse_path = folder + "/";
+    FrmAudio editor(state_, nullptr);
     expect_whole_captions(editor);
     click(editor, "Command2");  // the list is full
     auto* folders = child<platform::FolderListBox>(editor, "Dir1");
@@ -122,7 +122,7 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
 }
 
 TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
-    FrmNewPassword dialog(nullptr);
+    FrmNewPassword dialog(state_, nullptr);
     expect_whole_captions(dialog);
     auto enter = [&](const QString& first, const QString& second) {
         child<QLineEdit>(dialog, "NewPassword")->setText(first);
@@ -136,8 +136,8 @@ TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
 }
 
 TEST_F(EveryWindow, PasswordPromptAndItsMessage) {
-    shared().password = "right";
-    auto* prompt = new FrmCheckpassword;
+    state_.password = "right";
+    auto* prompt = new FrmCheckpassword(state_);
     expect_whole_captions(*prompt);
     prompt->text_box().setText("wrong");
     prompt->ok_button().click();
