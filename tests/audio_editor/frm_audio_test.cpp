@@ -1,7 +1,7 @@
-// The audio editor on a real X server, driven by real clicks and modifier
-// keys, over a temporary folder tree of MIDI and WAV files: browsing,
-// extended selection, adding up to the limit, removing, saving, cancelling,
-// the remembered folder and the preview player.
+// The audio editor on a real X server, driven by clicks with modifier keys
+// through the window, over a temporary folder tree of MIDI and WAV files:
+// browsing, extended selection, adding up to the limit, removing, saving,
+// cancelling, the remembered folder and the preview player.
 #include "saver/dialogs/frm_audio.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The catalogue window in this process on the test's X server, driven with
-// real mouse and keyboard input: the first product at start, selection by
-// mouse and keyboard, the search by exact name, the addresses the buttons
-// open, refused addresses, broken data files, a huge data file, access keys
-// and tab order.
+// mouse and keyboard input through the window: the first product at start,
+// selection by mouse and keyboard, the search by exact name, the addresses
+// the buttons open, refused addresses, broken data files, a huge data file,
+// access keys and tab order.
 #include <gtest/gtest.h>
 
 #include <QApplication>

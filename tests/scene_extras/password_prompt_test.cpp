@@ -1,6 +1,7 @@
-// The prompt on a real X server, driven by real key presses and clicks: its
-// layout, the right and the wrong password, Cancel, Escape, the time limit, a
-// close from outside, and a close while the wrong-password message is up.
+// The prompt on a real X server, driven by key presses and clicks through its
+// window: its layout, the right and the wrong password, Cancel, Escape, the
+// time limit, a close from outside, and a close while the wrong-password
+// message is up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
