@@ -202,10 +202,11 @@ printf '\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"ScreenSaveUsePassword"="
   >>"$XDG_CONFIG_HOME/corvala-screensaver/HKEY_CURRENT_USER.reg"
 start "$saver" /S
 window "screen saver running" >/dev/null
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name "$(pattern "Screen Saver Password")" >/dev/null && break
+# The show drops the input of one frame in 80, so a key may go unanswered.
+for _ in $(seq 5); do
   xdotool key space
-  xdotool sleep 0.1
+  timeout 2 xdotool search --sync --onlyvisible --name "$(pattern "Screen Saver Password")" \
+    >/dev/null && break
 done
 picture "Screen Saver Password" password_prompt
 xdotool type "wrong"

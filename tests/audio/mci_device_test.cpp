@@ -36,6 +36,14 @@ bool wait_for(const std::function<bool()>& done, int timeout_ms) {
     return true;
 }
 
+// Serves the events while the sound output goes on for this long, silence
+// included: measured in sound written, so a busy machine waits longer.
+void let_output_play(int milliseconds) {
+    const std::size_t size = test::output_size_after_ms(output_file(), milliseconds);
+    EXPECT_TRUE(
+        wait_for([&] { return test::file_size(output_file()) >= size; }, 10000 + milliseconds));
+}
+
 void open_and_play(MciDevice& device, std::string_view type, const std::string& path) {
     open_file(device, type, path);
     device.set_command("Play");
@@ -101,15 +109,15 @@ TEST_P(BrokenFile, ReportsStoppedWithoutSound) {
         EXPECT_EQ(device.mode(), mci_mode_stopped);
         ++events;
     });
-    // Let earlier sound drain from the output before measuring.
-    wait_ms(300);
+    // Let earlier sound, if the output is open, drain before measuring.
+    if (test::file_size(output_file()) > 0) let_output_play(300);
     const std::size_t before = test::file_size(output_file());
 
     open_and_play(device, GetParam().type, path);
 
     EXPECT_EQ(device.mode(), mci_mode_stopped);
     ASSERT_TRUE(wait_for([&] { return events > 0; }, 2000));
-    wait_ms(200);
+    let_output_play(200);
     EXPECT_EQ(test::peak_since(output_file(), before), 0);
 }
 
@@ -259,7 +267,7 @@ TEST(MciDevice, MidiAndWaveSoundAtOnceAndCloseStopsThem) {
     MciDevice wave;
     open_and_play(sequencer, "Sequencer", mid);
     open_and_play(wave, "WaveAudio", wav);
-    wait_ms(300);
+    let_output_play(300);
     EXPECT_EQ(sequencer.mode(), mci_mode_playing);
     EXPECT_EQ(wave.mode(), mci_mode_playing);
 
@@ -267,9 +275,9 @@ TEST(MciDevice, MidiAndWaveSoundAtOnceAndCloseStopsThem) {
     wave.set_command("Close");
     EXPECT_EQ(sequencer.mode(), mci_mode_stopped);
     EXPECT_EQ(wave.mode(), mci_mode_stopped);
-    wait_ms(300);
+    let_output_play(300);
     const std::size_t after_close = test::file_size(output_file());
-    wait_ms(300);
+    let_output_play(300);
     EXPECT_EQ(test::peak_since(output_file(), after_close), 0);
 }
 
@@ -300,7 +308,7 @@ TEST(MciDevice, SecondSequencerTakesTheMusicStream) {
     open_and_play(second, "Sequencer", mid);
     EXPECT_EQ(first.mode(), mci_mode_stopped);
     EXPECT_EQ(second.mode(), mci_mode_playing);
-    wait_ms(1500);
+    let_output_play(1500);
     EXPECT_EQ(first.mode(), mci_mode_stopped);
     EXPECT_EQ(second.mode(), mci_mode_playing);
     first.set_command("Close");

@@ -42,7 +42,8 @@ TEST(NoSoundOutput, DevicesReportStoppedAndOneWarningIsPrinted) {
 
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
     EXPECT_NE(warnings.find("no sound output"), std::string::npos) << warnings;
-    wait_ms(2 * MciDevice::status_interval_ms);
+    // A report comes every status interval; the wait ends with the first.
+    wait_ms(20 * MciDevice::status_interval_ms, [&] { return stopped_events > 0; });
     EXPECT_GT(stopped_events, 0);
 }
 

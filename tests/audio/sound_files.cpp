@@ -119,4 +119,10 @@ std::size_t file_size(const std::string& path) {
     return error ? 0 : static_cast<std::size_t>(size);
 }
 
+std::size_t output_size_after_ms(const std::string& raw_output, int milliseconds) {
+    // 44.1 kHz, two channels of 16 bits: the format the sound output is opened in.
+    constexpr std::size_t bytes_per_second = 44100 * 2 * 2;
+    return file_size(raw_output) + bytes_per_second * static_cast<std::size_t>(milliseconds) / 1000;
+}
+
 }  // namespace corvala::test

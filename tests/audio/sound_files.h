@@ -27,4 +27,8 @@ int peak_since(const std::string& raw_output, std::size_t from);
 
 std::size_t file_size(const std::string& path);
 
+// The size the output will have once this many more milliseconds of sound,
+// silence included, follow what has been written so far.
+std::size_t output_size_after_ms(const std::string& raw_output, int milliseconds);
+
 }  // namespace corvala::test

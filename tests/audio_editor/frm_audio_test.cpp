@@ -1,7 +1,7 @@
-// The audio editor on a real X server, driven by real clicks and modifier
-// keys, over a temporary folder tree of MIDI and WAV files: browsing,
-// extended selection, adding up to the limit, removing, saving, cancelling,
-// the remembered folder and the preview player.
+// The audio editor on a real X server, driven by clicks with modifier keys
+// through the window, over a temporary folder tree of MIDI and WAV files:
+// browsing, extended selection, adding up to the limit, removing, saving,
+// cancelling, the remembered folder and the preview player.
 #include "saver/dialogs/frm_audio.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/clock.h"
 #include "platform/file_boxes.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
@@ -24,6 +24,7 @@
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/widget_input.h"
 
 namespace corvala {
 namespace {
@@ -81,29 +82,21 @@ class AudioEditor : public testing::Test {
     QListWidget& List2() { return child<QListWidget>("List2"); }
     QPushButton& button(const char* name) { return child<QPushButton>(name); }
 
-    // Real input: xdotool on the X server, then the events are served.
-    void xdotool_at(const QPoint& global, const std::string& action) {
-        test::command_output("xdotool mousemove " + std::to_string(global.x()) + " " +
-                             std::to_string(global.y()) + " " + action);
-        platform::wait_ms(150);
-    }
-    void click_row(QListWidget& box, int row, const std::string& modifier = {}) {
+    static void click_row(QListWidget& box, int row,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         box.scrollToItem(box.item(row));
-        platform::wait_ms(50);
-        const QPoint at = box.viewport()->mapToGlobal(box.visualItemRect(box.item(row)).center());
-        const std::string click = "click 1";
-        xdotool_at(at, modifier.empty()
-                           ? click
-                           : "keydown " + modifier + " " + click + " keyup " + modifier);
+        test::click(*box.viewport(), box.visualItemRect(box.item(row)).center(), modifiers);
     }
-    void double_click_row(QListWidget& box, int row) {
+    static void double_click_row(QListWidget& box, int row) {
         box.scrollToItem(box.item(row));
-        platform::wait_ms(50);
-        const QPoint at = box.viewport()->mapToGlobal(box.visualItemRect(box.item(row)).center());
-        xdotool_at(at, "click --repeat 2 --delay 80 1");
+        test::double_click(*box.viewport(), box.visualItemRect(box.item(row)).center());
     }
-    void click(QWidget& widget) {
-        xdotool_at(widget.mapToGlobal(widget.rect().center()), "click 1");
+    static void click(QWidget& widget) { test::click(widget); }
+    // Serves the events until the sound output has gone on for this long.
+    static void let_output_play(int milliseconds) {
+        const std::size_t size = test::output_size_after_ms(audio_output_file(), milliseconds);
+        EXPECT_TRUE(test::pump_until([&] { return test::file_size(audio_output_file()) >= size; },
+                                     10000 + milliseconds));
     }
 
     int row_of(QListWidget& box, const std::string& text_end) {
@@ -174,14 +167,14 @@ TEST_F(AudioEditor, BrowseSelectAddRemoveAndSave) {
               (std::vector<std::string>{"a.mid", "b.MID", "c.wav", "d.Wav", "e.rmi"}));
 
     click_row(File1(), 0);
-    click_row(File1(), 2, "shift");
-    click_row(File1(), 4, "ctrl");
+    click_row(File1(), 2, Qt::ShiftModifier);
+    click_row(File1(), 4, Qt::ControlModifier);
     click(button("Command1"));
     EXPECT_EQ(entries(List2()), (std::vector<std::string>{music_ + "/a.mid", music_ + "/b.MID",
                                                           music_ + "/c.wav", music_ + "/e.rmi"}));
 
     click_row(List2(), 1);
-    click_row(List2(), 3, "ctrl");
+    click_row(List2(), 3, Qt::ControlModifier);
     click(button("Command5"));
     EXPECT_EQ(entries(List2()), (std::vector<std::string>{music_ + "/a.mid", music_ + "/c.wav"}));
     EXPECT_EQ(List2().currentItem(), nullptr);
@@ -213,8 +206,8 @@ TEST_F(AudioEditor, LimitMessageOnceAndCancelLeavesTheFile) {
     open_editor();
     ASSERT_EQ(List2().count(), audio_limit - 1);
     click_row(File1(), 1);
-    click_row(File1(), 3, "ctrl");
-    click_row(File1(), 4, "ctrl");
+    click_row(File1(), 3, Qt::ControlModifier);
+    click_row(File1(), 4, Qt::ControlModifier);
     click(button("Command1"));
 
     EXPECT_EQ(List2().count(), audio_limit);
@@ -300,7 +293,8 @@ TEST_F(AudioEditor, DriveThatCannotBeOpenedReturnsToTheBrowseFolder) {
     QObject::connect(&drives, &QComboBox::currentTextChanged,
                      [&](const QString& text) { chosen << text; });
     click(drives);
-    test::command_output("xdotool key End Return");
+    QTest::keyClick(drives.view(), Qt::Key_End);
+    QTest::keyClick(drives.view(), Qt::Key_Return);
     EXPECT_TRUE(test::pump_until([&] { return chosen.contains("/no-medium/"); }, 5000))
         << "the unreadable drive was chosen";
     EXPECT_EQ(drives.currentText(), home_drive);
@@ -328,21 +322,24 @@ TEST_F(AudioEditor, PreviewPlaysOneAtATimeAndStopsWhenTheWindowCloses) {
         test::pump_until([&] { return test::peak_since(audio_output_file(), mark) > 1000; }, 5000))
         << "the first preview sounds";
 
-    // Each silence below is heard for 600 ms, once the window had 400 ms to
-    // react: a preview that went on sounding, or stopped later, fails.
+    // Each silence below is 600 ms of output after 400 ms that let the sound
+    // already mixed drain: a preview that went on sounding, or stopped
+    // later, fails.
     double_click_row(File1(), row_of(File1(), "quiet.wav"));
-    platform::wait_ms(400);
+    let_output_play(400);
     mark = test::file_size(audio_output_file());
-    platform::wait_ms(600);
+    let_output_play(600);
     EXPECT_EQ(test::peak_since(audio_output_file(), mark), 0)
         << "the second preview stopped the first";
 
     double_click_row(File1(), row_of(File1(), "long.wav"));
-    platform::wait_ms(400);
+    EXPECT_TRUE(
+        test::pump_until([&] { return test::peak_since(audio_output_file(), mark) > 1000; }, 5000))
+        << "the preview sounds again";
     editor_->reject();
-    platform::wait_ms(400);
+    let_output_play(400);
     mark = test::file_size(audio_output_file());
-    platform::wait_ms(600);
+    let_output_play(600);
     EXPECT_EQ(test::peak_since(audio_output_file(), mark), 0) << "closing the window stopped it";
 }
 

@@ -3,8 +3,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,11 +87,13 @@ void xdotool(const std::string& arguments) {
 }
 
 void click(QWidget* widget, int x, int y, int clicks) {
-    const QPoint at = widget->mapTo(widget->window(), QPoint(x, y));
-    std::ostringstream args;
-    args << "mousemove --sync --window " << widget->window()->winId() << ' ' << at.x() << ' '
-         << at.y() << " click --repeat " << clicks << " --delay 60 1";
-    xdotool(args.str());
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint at = window->mapFromGlobal(widget->mapToGlobal(QPoint(x, y)));
+    if (clicks == 2) {
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    }
 }
 
 void click_centre(QWidget* widget) { click(widget, widget->width() / 2, widget->height() / 2); }
@@ -98,6 +103,8 @@ void focus_window(QWidget* widget) {
     wait_until([&] { return widget->window()->isActiveWindow(); }, 2000);
 }
 
-void press_keys(const std::string& keys) { xdotool("key --delay 40 " + keys); }
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+}
 
 }  // namespace tarnix::test

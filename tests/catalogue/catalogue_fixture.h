@@ -1,15 +1,14 @@
 // What the catalogue's window tests share: data folders written from text,
-// a browser stand-in that records the addresses it is given, and real input
-// through xdotool on the test's own X server.
+// a browser stand-in that records the addresses it is given, and input:
+// QTest for the window of this process, xdotool for the real program.
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/catalogue/temp_folder.h"
-
-class QWidget;
 
 namespace tarnix::test {
 
@@ -44,13 +43,15 @@ bool wait_until(const std::function<bool()>& condition, int timeout_ms = 5000);
 // Runs an xdotool command line (its arguments after "xdotool").
 void xdotool(const std::string& arguments);
 
-// Clicks (or double-clicks) at a point of the widget, in its own pixels.
+// Clicks once, or twice as a double click, at a point of the widget, in its
+// own pixels. Clicks and keys go through QTest as the window system hands
+// them over, and are handled before the call returns.
 void click(QWidget* widget, int x, int y, int clicks = 1);
 void click_centre(QWidget* widget);
 
-// Gives the widget's window the keyboard focus and types the keys
-// (xdotool key names, separated by blanks).
+// Gives the widget's window the keyboard focus.
 void focus_window(QWidget* widget);
-void press_keys(const std::string& keys);
+// A key for the focus window.
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace tarnix::test

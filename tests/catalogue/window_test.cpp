@@ -1,8 +1,8 @@
 // The catalogue window in this process on the test's X server, driven with
-// real mouse and keyboard input: the first product at start, selection by
-// mouse and keyboard, the search by exact name, the addresses the buttons
-// open, refused addresses, broken data files, a huge data file, access keys
-// and tab order.
+// mouse and keyboard input through the window: the first product at start,
+// selection by mouse and keyboard, the search by exact name, the addresses
+// the buttons open, refused addresses, broken data files, a huge data file,
+// access keys and tab order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -200,10 +200,10 @@ TEST_F(CatalogueWindow, MouseAndKeyboardSelectionShowTheProduct) {
     click_row(1);
     ASSERT_TRUE(shows_description("Skaters"));
     expect_shown(sample_products[1]);
-    press_keys("Down");
+    press_key(Qt::Key_Down);
     ASSERT_TRUE(shows_description("Bells"));
     expect_shown(sample_products[2]);
-    press_keys("Home");
+    press_key(Qt::Key_Home);
     EXPECT_TRUE(shows_description("A globe, with snow"));
 }
 
@@ -217,9 +217,9 @@ TEST_F(CatalogueWindow, FindsTheFirstProductWithExactlyThatName) {
     EXPECT_EQ(list()->item(3)->text(), "");
     click_row(1);
     EXPECT_TRUE(shows_description("lower case"));
-    press_keys("Down");
+    press_key(Qt::Key_Down);
     EXPECT_TRUE(shows_description("first twin"));
-    press_keys("Down");
+    press_key(Qt::Key_Down);
     EXPECT_TRUE(shows_description("no name"));
 }
 
@@ -337,19 +337,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CatalogueWindowData, testing::ValuesIn(broken_da
 // of its own presses the button.
 TEST_F(CatalogueWindow, AccessKeysFocusSharedLettersAndPressUniqueOnes) {
     open_samples();
-    const auto focused_by = [&](const std::string& keys, int presses) {
+    const auto focused_by = [&](Qt::Key key, int presses) {
         std::set<QString> names;
         for (int i = 0; i < presses; ++i) {
-            press_keys(keys);
-            QCoreApplication::processEvents();
+            press_key(key, Qt::AltModifier);
             names.insert(QApplication::focusWidget()->objectName());
         }
         return names;
     };
-    EXPECT_EQ(focused_by("alt+l", 3), (std::set<QString>{"Command2", "Command3", "Command4"}));
-    EXPECT_EQ(focused_by("alt+g", 2), (std::set<QString>{"Command5", "Command6"}));
+    EXPECT_EQ(focused_by(Qt::Key_L, 3), (std::set<QString>{"Command2", "Command3", "Command4"}));
+    EXPECT_EQ(focused_by(Qt::Key_G, 2), (std::set<QString>{"Command5", "Command6"}));
     EXPECT_TRUE(recorder_->addresses().empty());
-    press_keys("alt+e");
+    press_key(Qt::Key_E, Qt::AltModifier);
     EXPECT_TRUE(wait_until([&] { return !window_->isVisible(); }));
 }
 
@@ -359,7 +358,7 @@ TEST_F(CatalogueWindow, TabOrderRunsThroughTheButtonsThenTheListAndTheBoxes) {
     std::vector<QString> order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 10; ++i) {
         const QWidget* before = QApplication::focusWidget();
-        press_keys("Tab");
+        press_key(Qt::Key_Tab);
         wait_until([&] { return QApplication::focusWidget() != before; }, 2000);
         order.push_back(QApplication::focusWidget()->objectName());
     }

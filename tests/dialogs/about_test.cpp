@@ -10,6 +10,7 @@
 #include "saver/startup/system_password.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/widget_input.h"
 
 namespace corvala::test {
 namespace {
@@ -138,9 +139,9 @@ TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
     FrmAbout about(state_, nullptr);
     show_with_keyboard(about);
     const std::string path = std::getenv("PATH");
-    command_output("xdotool key Return");
     ::unsetenv("BROWSER");
     ::setenv("PATH", home_.root().c_str(), 1);
+    press_key(Qt::Key_Return);
     pump_until([&] { return !messages.empty(); }, 5000);
     ::setenv("PATH", path.c_str(), 1);
     ASSERT_EQ(messages.size(), 1u);
@@ -154,7 +155,7 @@ TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
 TEST_F(AboutSystemInfo, EscapeClosesTheBox) {
     FrmAbout about(state_, nullptr);
     show_with_keyboard(about);
-    xdotool("key Escape");
+    press_key(Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
 }
 

@@ -9,6 +9,7 @@
 #include "saver/startup/list_files.h"
 #include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/widget_input.h"
 
 namespace corvala::test {
 namespace {
@@ -35,19 +36,19 @@ TEST_F(CaptionEditor, EnterAddsTheTypedCaptionAndKeepsIt) {
     FrmCaptions dialog(state_, nullptr);
     EXPECT_EQ(list_of(dialog), first_run_captions);
     show_with_keyboard(dialog);
-    xdotool("key Tab");  // from the list to the text box
-    xdotool("type --delay 20 'Snow, at last'");
-    xdotool("key Return");
+    press_key(Qt::Key_Tab);  // from the list to the text box
+    type_keys("Snow, at last");
+    press_key(Qt::Key_Return);
     auto* text = child<QLineEdit>(dialog, "Text1");
     EXPECT_EQ(text->text(), "Snow, at last");
-    xdotool("key Return");
+    press_key(Qt::Key_Return);
     auto expected = first_run_captions;
     expected.insert(expected.end(), {"Snow, at last", "Snow, at last"});
     EXPECT_EQ(list_of(dialog), expected);
     EXPECT_TRUE(dialog.isVisible());
 
     // Alt+E is "Save And Exit": the file holds the list, commas included.
-    xdotool("key alt+e");
+    ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command1"), Qt::Key_E));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(state_.captions, expected);
     EXPECT_EQ(read_caption_entries(caption_file_path(state_)), expected);
@@ -86,15 +87,14 @@ TEST_F(CaptionEditor, RemovingLeavesNothingSelected) {
     FrmCaptions dialog(state_, nullptr);
     show_with_keyboard(dialog);
     auto* list = child<QListWidget>(dialog, "List1");
-    const QPoint first =
-        list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).center());
-    xdotool("mousemove --sync " + std::to_string(first.x()) + " " + std::to_string(first.y()) +
-            " click 1");
+    const QPoint first = list->visualItemRect(list->item(0)).center();
+    click(*list->viewport(), first);
     ASSERT_TRUE(list->item(0)->isSelected());
-    xdotool("key alt+r");
+    auto* remove = child<QPushButton>(dialog, "Command4");
+    ASSERT_TRUE(press_access_key(*remove, Qt::Key_R));
     EXPECT_EQ(list_of(dialog), std::vector<std::string>{first_run_captions[1]});
     EXPECT_TRUE(list->selectedItems().isEmpty());
-    xdotool("key alt+r");
+    ASSERT_TRUE(press_access_key(*remove, Qt::Key_R));
     EXPECT_EQ(list_of(dialog), std::vector<std::string>{first_run_captions[1]});
 }
 

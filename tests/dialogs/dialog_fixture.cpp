@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/clock.h"
 #include "platform/windows_folder.h"
 #include "saver/startup/command_line.h"
 #include "saver/startup/settings.h"
@@ -26,18 +25,11 @@ DialogTest::DialogTest() {
     });
 }
 
-void pump_for(int ms) { platform::wait_ms(ms); }
-
 void show_with_keyboard(QWidget& window) {
     window.show();
     EXPECT_TRUE(pump_until([&] { return window.windowHandle()->isExposed(); }, 10000));
     command_output("xdotool windowfocus --sync " + std::to_string(window.winId()));
     EXPECT_TRUE(pump_until([&] { return window.isActiveWindow(); }, 10000));
-}
-
-void xdotool(const std::string& arguments) {
-    command_output("xdotool " + arguments);
-    pump_for(200);
 }
 
 void write_marker_program(const std::string& path, const std::string& marker) {

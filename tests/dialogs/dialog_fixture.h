@@ -37,14 +37,8 @@ T* child(const QWidget& window, const char* name) {
     return found;
 }
 
-// Handles events for this long.
-void pump_for(int ms);
-
 // Shows the window and gives it the X keyboard focus.
 void show_with_keyboard(QWidget& window);
-
-// Runs xdotool with these arguments, then handles the events it caused.
-void xdotool(const std::string& arguments);
 
 // Writes an executable shell script that creates `marker` when run.
 void write_marker_program(const std::string& path, const std::string& marker);

@@ -1,6 +1,7 @@
 // The options dialog: stored settings into the controls with their zero
 // replacements, and every close saving the controls back.
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QScrollBar>
 
 #include "platform/settings_store.h"
@@ -10,6 +11,7 @@
 #include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/widget_input.h"
 
 namespace corvala::test {
 namespace {
@@ -107,7 +109,11 @@ TEST_F(OptionsDialog, OkSavesEveryControl) {
 TEST_F(OptionsDialog, EscapeNeitherClosesNorSaves) {
     FrmOptions dialog(state_, nullptr);
     show_with_keyboard(dialog);
-    xdotool("key Right Escape");
+    press_key(Qt::Key_Right);
+    press_key(Qt::Key_Escape);
+    // Guards against Escape closing or saving, also by an event it posts:
+    // those are handled before the one posted after it.
+    ASSERT_TRUE(serve_posted_events());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(stored("cycle_speed_value"), "<missing>");
     EXPECT_EQ(child<QScrollBar>(dialog, "HScroll1")->value(), 8);
@@ -122,13 +128,12 @@ TEST_F(OptionsDialog, SliderKeysAsOnAScrollBar) {
     show_with_keyboard(dialog);
     auto* slider = child<QScrollBar>(dialog, "HScroll1");
     ASSERT_EQ(slider->value(), 7);
-    const std::vector<std::pair<const char*, int>> presses = {
-        {"Up", 6},   {"Prior", 5}, {"Down", 6}, {"Next", 7},
-        {"Left", 6}, {"Right", 7}, {"Home", 1}, {"End", 20}};
+    const std::vector<std::pair<Qt::Key, int>> presses = {
+        {Qt::Key_Up, 6},   {Qt::Key_PageUp, 5}, {Qt::Key_Down, 6}, {Qt::Key_PageDown, 7},
+        {Qt::Key_Left, 6}, {Qt::Key_Right, 7},  {Qt::Key_Home, 1}, {Qt::Key_End, 20}};
     for (const auto& [key, value] : presses) {
-        command_output(std::string("xdotool key ") + key);
-        for (int waited = 0; waited < 5000 && slider->value() != value; waited += 20) pump_for(20);
-        EXPECT_EQ(slider->value(), value) << key;
+        press_key(key);
+        EXPECT_EQ(slider->value(), value) << QKeySequence(key).toString().toStdString();
     }
 }
 

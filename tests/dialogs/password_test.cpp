@@ -12,6 +12,7 @@
 #include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/widget_input.h"
 
 namespace corvala::test {
 namespace {
@@ -155,13 +156,18 @@ TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
 TEST_F(ChangePasswordDialog, EnterAndEscapeDoNothing) {
     FrmNewPassword dialog(state_, nullptr);
     show_with_keyboard(dialog);
-    xdotool("type --delay 20 abc");
-    xdotool("key Tab");
-    xdotool("type --delay 20 abc");
-    xdotool("key Return Escape");
+    type_keys("abc");
+    press_key(Qt::Key_Tab);
+    type_keys("abc");
+    press_key(Qt::Key_Return);
+    press_key(Qt::Key_Escape);
+    // Guards against Enter or Escape closing or saving, also by an event
+    // they post: those are handled before the one posted after them.
+    ASSERT_TRUE(serve_posted_events());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(stored_misc(), "<missing>");
-    xdotool("key Tab space");  // "OK" has the focus after the second box
+    press_key(Qt::Key_Tab);  // "OK" has the focus after the second box
+    press_key(Qt::Key_Space);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(stored_misc(), scrambled_form("ABC"));
 }

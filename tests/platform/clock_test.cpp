@@ -27,6 +27,7 @@ TEST(Clock, WaitPumpsOnceEvenForNothingAndServesTimers) {
     int fired = 0;
     QTimer::singleShot(20, [&] { ++fired; });
     const auto start = get_ticks();
+    // The wait's own length is under test: it lasts and serves the timer.
     wait_ms(80);
     EXPECT_EQ(fired, 1);
     EXPECT_GE(ticks_between(get_ticks(), start), 80);

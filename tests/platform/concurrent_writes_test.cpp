@@ -64,6 +64,7 @@ TEST(KilledWrites, LeaveEveryFileWholeAndOneTemporaryFileAtMost) {
     for (int round = 0; round < 100; ++round) {
         test::RunningProgram writer(CORVALA_SETTINGS_WRITER, {"alternate", list});
         while (!regular_file_size(list) && writer.running()) std::this_thread::yield();
+        // A random moment within the write, so each round kills it elsewhere.
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         writer.signal(SIGKILL);
         ASSERT_TRUE(writer.wait_for_exit(timeout_ms));

@@ -5,12 +5,14 @@
 
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 #include <set>
 
 #include "platform/clock.h"
 #include "platform/random_source.h"
 #include "saver/scene/scene_show.h"
 #include "saver/scene/scene_view.h"
+#include "tests/support/program_runner.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
@@ -71,7 +73,7 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
     SceneView view(show.screen(), &top);
     view.setGeometry(0, 0, width, height);
     top.show();
-    platform::wait_ms(300);
+    ASSERT_TRUE(test::pump_until([&] { return top.windowHandle()->isExposed(); }, 10000));
     view.share_image(width, height);
     show.paint_first_scene(width, height);
     show.init_sprites(25, random);

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/settings_store.h"
 #include "platform/surface.h"
 #include "saver/pictures/picture_names.h"
@@ -81,7 +81,9 @@ void set(const char* key, const char* value) {
 }
 
 // Moves the pointer n times to new places, one event at a time, from one
-// xdotool process so that the moves come quickly after one another.
+// xdotool process so that the moves come quickly after one another. The
+// pause keeps them apart: moves that come together reach the show merged
+// into one.
 void move_mouse(int n, int offset) {
     std::string command = "xdotool";
     for (int i = 0; i < n; ++i) {
@@ -110,6 +112,21 @@ class ShowProcess : public testing::Test {
         EXPECT_TRUE(test::poll_until(
             [] { return server_saver_timeout() == "0" && !cursor_visible(); }, 10000));
         ASSERT_TRUE(saver->running());
+    }
+    // Guards against the input just sent ending the show, early or late. The
+    // show answers a ping once it has read the input before it, and takes
+    // that input in the same pass over its events; it answers a second ping
+    // in a later pass. Had the input ended the show, the show would have
+    // given the server its timer back before any later pass.
+    void expect_input_left_it_running() {
+        std::istringstream ids(
+            test::command_output("xdotool search --name '^" + scene_title + "$'"));
+        unsigned long window = 0;
+        ASSERT_TRUE(ids >> window);
+        ASSERT_TRUE(test::answers_ping(window, 5000));
+        ASSERT_TRUE(test::answers_ping(window, 5000));
+        EXPECT_EQ(server_saver_timeout(), "0");
+        EXPECT_TRUE(saver->running());
     }
     void expect_ended_and_restored() {
         ASSERT_TRUE(saver->wait_for_exit(5000));
@@ -241,10 +258,7 @@ TEST_F(ShowProcess, ACaptionWiderThanTheScreenShowsItsBeginning) {
 TEST_F(ShowProcess, OnlyACharacterKeyEndsTheShow) {
     start();
     test::command_output("xdotool key shift; xdotool key Left; xdotool click 1");
-    // Guards against these ending the show: a show answers within the limit,
-    // so one still running after it did not react, early or late.
-    platform::wait_ms(answer_limit_ms);
-    EXPECT_TRUE(saver->running());
+    expect_input_left_it_running();
     EXPECT_TRUE(test::press_key_until("a", [&] { return !saver->running(); }));
     expect_ended_and_restored();
 }
@@ -252,17 +266,12 @@ TEST_F(ShowProcess, OnlyACharacterKeyEndsTheShow) {
 TEST_F(ShowProcess, TwentyThreeMouseMovesInOneWindowEndTheShowTwentyTwoDoNot) {
     start();
     move_mouse(22, 0);
-    // Guards against 22 moves ending the show, as above.
-    platform::wait_ms(answer_limit_ms);
-    EXPECT_TRUE(saver->running());
+    expect_input_left_it_running();
     move_mouse(1, 100);
     // The count returns to 0 every 80 frames (2.8 s); where that moment fell
     // between the moves, a whole burst of 23 in one window must end it (on a
     // busy machine a burst may straddle that moment again).
-    for (int burst = 0; burst < 3 && !saver->wait_for_exit(1500); ++burst) {
-        platform::wait_ms(3000);
-        move_mouse(23, 200);
-    }
+    for (int burst = 0; burst < 3 && !saver->wait_for_exit(1500); ++burst) move_mouse(23, 200);
     expect_ended_and_restored();
 }
 
@@ -312,9 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShowProcess, DeleteAndAltOrSuperKeysLeaveItRunningOtherCharacterKeysEndIt) {
     start();
     test::command_output("xdotool key Delete alt+a super+a alt+Return super+space");
-    // Guards against these keys ending the show, as above.
-    platform::wait_ms(answer_limit_ms);
-    EXPECT_TRUE(saver->running());
+    expect_input_left_it_running();
     saver->signal(SIGTERM);
     ASSERT_TRUE(saver->wait_for_exit(5000));
 

@@ -1,17 +1,18 @@
-// The prompt on a real X server, driven by real key presses and clicks: its
-// layout, the right and the wrong password, Cancel, Escape, the time limit, a
-// close from outside, and a close while the wrong-password message is up.
+// The prompt on a real X server, driven by key presses and clicks through its
+// window: its layout, the right and the wrong password, Cancel, Escape, the
+// time limit, a close from outside, and a close while the wrong-password
+// message is up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCursor>
 #include <QPointer>
 
-#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "saver/scene/frm_checkpassword.h"
 #include "saver/startup/shared_state.h"
 #include "tests/support/program_runner.h"
+#include "tests/support/widget_input.h"
 
 namespace corvala {
 namespace {
@@ -39,19 +40,8 @@ class PasswordPrompt : public testing::Test {
         return test::pump_until([&] { return prompt_.isNull(); }, 2000);
     }
 
-    void type(const std::string& keys) {
-        test::command_output("xdotool type --delay 5 '" + keys + "'");
-        platform::wait_ms(100);
-    }
-    void press(const std::string& key) {
-        test::command_output("xdotool key " + key);
-        platform::wait_ms(100);
-    }
-    void click(QWidget& widget) {
-        const QPoint centre = widget.mapToGlobal(widget.rect().center());
-        test::command_output("xdotool mousemove " + std::to_string(centre.x()) + " " +
-                             std::to_string(centre.y()) + " click 1");
-        platform::wait_ms(100);
+    bool prompt_unloaded() {
+        return test::pump_until([&] { return prompt_.isNull() || prompt_->is_unloaded(); }, 5000);
     }
     void expect_closed_with_show_going_on() {
         EXPECT_TRUE(prompt_.isNull() || prompt_->is_unloaded());
@@ -84,19 +74,19 @@ TEST_F(PasswordPrompt, LaysOutItsControlsInTwips) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor is shown";
 
     EXPECT_TRUE(prompt_->text_box().hasFocus());
-    type("ab");
+    test::type_keys("ab");
     EXPECT_EQ(prompt_->text_box().displayText(), "**");
-    press("Tab");
+    test::press_key(Qt::Key_Tab);
     EXPECT_TRUE(prompt_->ok_button().hasFocus());
-    press("Tab");
+    test::press_key(Qt::Key_Tab);
     EXPECT_TRUE(prompt_->cancel_button().hasFocus());
 }
 
 TEST_F(PasswordPrompt, RightPasswordInAnyCaseEndsTheShow) {
     for (const char* typed : {"secret", "SeCrEt"}) {
         if (prompt_.isNull()) SetUp();
-        type(typed);
-        press("Return");
+        test::type_keys(typed);
+        test::press_key(Qt::Key_Return);
         EXPECT_TRUE(state_.quit_requested) << typed;
         EXPECT_FALSE(state_.password_prompt);
         EXPECT_EQ(state_.activity_count, 0);
@@ -112,8 +102,8 @@ TEST_F(PasswordPrompt, WrongPasswordShowsTheMessageAndKeepsThePrompt) {
         boxes.push_back(r);
         return platform::MessageResult::Ok;
     });
-    type("secrets");
-    click(prompt_->ok_button());
+    test::type_keys("secrets");
+    test::click(prompt_->ok_button());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Passwords");
     EXPECT_EQ(boxes[0].text, "The password that you typed is not correct. Try typing it again.");
@@ -126,8 +116,8 @@ TEST_F(PasswordPrompt, WrongPasswordShowsTheMessageAndKeepsThePrompt) {
     EXPECT_TRUE(state_.password_prompt);
     EXPECT_FALSE(state_.quit_requested);
 
-    type("secret");
-    press("KP_Enter");
+    test::type_keys("secret");
+    test::press_key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(state_.quit_requested);
 }
 
@@ -138,22 +128,23 @@ TEST_F(PasswordPrompt, EmptyPasswordTakesOnlyAnEmptyEntry) {
         ++boxes;
         return platform::MessageResult::Ok;
     });
-    type("x");
-    press("Return");
+    test::type_keys("x");
+    test::press_key(Qt::Key_Return);
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(state_.quit_requested);
-    press("Return");
+    test::press_key(Qt::Key_Return);
     EXPECT_TRUE(state_.quit_requested);
 }
 
 TEST_F(PasswordPrompt, CancelTimeLimitAndOutsideCloseLetTheShowGoOn) {
-    click(prompt_->cancel_button());
+    test::click(prompt_->cancel_button());
     expect_closed_with_show_going_on();
     EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "the cursor is hidden again";
 
     SetUp();
     prompt_->time_limit().start(50);
-    type("sec");
+    test::type_keys("sec");
+    ASSERT_TRUE(prompt_unloaded());
     expect_closed_with_show_going_on();
 
     SetUp();
@@ -162,8 +153,11 @@ TEST_F(PasswordPrompt, CancelTimeLimitAndOutsideCloseLetTheShowGoOn) {
 }
 
 TEST_F(PasswordPrompt, EscapeDoesNothing) {
-    type("abc");
-    press("Escape");
+    test::type_keys("abc");
+    test::press_key(Qt::Key_Escape);
+    // Guards against Escape closing the prompt, also by an event it posts:
+    // those are handled before the one posted after it.
+    ASSERT_TRUE(test::serve_posted_events());
     ASSERT_FALSE(prompt_.isNull());
     EXPECT_FALSE(prompt_->is_unloaded());
     EXPECT_EQ(prompt_->text_box().text(), "abc");
@@ -174,12 +168,12 @@ TEST_F(PasswordPrompt, ClosedWhileTheMessageIsUpTheOkHandlerStops) {
     platform::set_message_box_handler([&](const platform::MessageRequest&) {
         // The time limit, due at once, closes the prompt while its message is up.
         prompt_->time_limit().start(0);
-        platform::wait_ms(50);
+        EXPECT_TRUE(prompt_unloaded());
         EXPECT_FALSE(prompt_.isNull()) << "not deleted while its handler waits";
         return platform::MessageResult::Ok;
     });
-    type("wrong");
-    press("Return");
+    test::type_keys("wrong");
+    test::press_key(Qt::Key_Return);
     expect_closed_with_show_going_on();
     EXPECT_TRUE(prompt_gone());
 }

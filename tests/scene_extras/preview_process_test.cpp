@@ -7,7 +7,6 @@
 #include <chrono>
 #include <string>
 
-#include "platform/clock.h"
 #include "saver/pictures/picture_names.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/x11_helpers.h"
@@ -46,20 +45,21 @@ class PreviewProcess : public testing::Test {
 
     // The picture box: the host's one child window, once it is mapped.
     Window mapped_child() {
-        for (int tries = 0; tries < 100; ++tries) {
-            Window root = 0, parent = 0, *children = nullptr;
-            unsigned count = 0;
-            Window found = 0;
-            if (XQueryTree(display_, host_, &root, &parent, &children, &count) && count == 1) {
-                XWindowAttributes attributes{};
-                XGetWindowAttributes(display_, children[0], &attributes);
-                if (attributes.map_state == IsViewable) found = children[0];
-            }
-            if (children) XFree(children);
-            if (found) return found;
-            platform::wait_ms(30);
-        }
-        return 0;
+        Window found = 0;
+        test::poll_until(
+            [&] {
+                Window root = 0, parent = 0, *children = nullptr;
+                unsigned count = 0;
+                if (XQueryTree(display_, host_, &root, &parent, &children, &count) && count == 1) {
+                    XWindowAttributes attributes{};
+                    XGetWindowAttributes(display_, children[0], &attributes);
+                    if (attributes.map_state == IsViewable) found = children[0];
+                }
+                if (children) XFree(children);
+                return found != 0;
+            },
+            3000);
+        return found;
     }
 
     QImage host_picture() {

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
 #include "platform/window_lookup.h"
@@ -124,6 +123,8 @@ TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
     password_option(true, "PASS1");
     auto show = start_show();
     std::string moves;
+    // The pause keeps the moves apart: moves that come together reach the
+    // show merged into one.
     for (int i = 0; i < 30; ++i)
         moves += " mousemove " + std::to_string(200 + 10 * i) + " 300 sleep 0.03";
     // The activity count returns to 0 every 80 frames; a burst split by that
@@ -136,19 +137,17 @@ TEST_F(ShowProcess, MouseMovesOpenThePromptCancelAndTimeLimitKeepTheShow) {
     ASSERT_TRUE(opened);
     click_in_prompt(216, 53);  // Cancel
     EXPECT_TRUE(test::wait_for_no_window(prompt_title, 5000));
-    // Guards against Cancel ending the show; one that ended later cannot open
-    // the prompt again below.
-    platform::wait_ms(500);
-    EXPECT_TRUE(show->running());
-
+    // Guards against Cancel ending the show: a later key opens the prompt
+    // again, so the show outlived the Cancel, however late it was handled.
     ASSERT_TRUE(
         test::press_key_until("b", [] { return platform::top_level_window_titled(prompt_title); }));
+    EXPECT_TRUE(show->running());
+
     EXPECT_TRUE(test::wait_for_no_window(prompt_title, 25000)) << "closed by the 20-second limit";
     // Guards against the time limit ending the show, as above.
-    platform::wait_ms(500);
-    EXPECT_TRUE(show->running());
     EXPECT_TRUE(
         test::press_key_until("c", [] { return platform::top_level_window_titled(prompt_title); }));
+    EXPECT_TRUE(show->running());
 }
 
 TEST_F(ShowProcess, OptionOffInputEndsTheShowAndLeavesTheWallpaper) {

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "platform/clock.h"
@@ -36,6 +38,14 @@ bool pump_until(const std::function<bool()>& condition, int timeout_ms) {
             return condition();
         },
         timeout_ms);
+}
+
+bool serve_posted_events(int timeout_ms) {
+    // Shared with the posted call, which may outlive a wait that gave up.
+    const auto served = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [served] { *served = true; }, Qt::QueuedConnection);
+    return pump_until([&] { return *served; }, timeout_ms);
 }
 
 std::string saver_program() { return CORVALA_SAVER_PROGRAM; }

@@ -39,6 +39,9 @@ class RunningProgram {
 bool poll_until(const std::function<bool()>& condition, int timeout_ms);
 // The same, handling this process's events before each question.
 bool pump_until(const std::function<bool()>& condition, int timeout_ms);
+// Handles this process's events until one posted now has been handled, and
+// with it every event posted before (true), or the time is up (false).
+bool serve_posted_events(int timeout_ms = 5000);
 
 // Polls the X server until a top-level window has the title (true) or the
 // time is up (false).

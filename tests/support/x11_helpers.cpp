@@ -1,8 +1,10 @@
-// Screen reads and close requests through the platform's X connection.
+// Screen reads and close requests through the platform's X connection,
+// pings through one of their own.
 // Screen reads decode the root visual's own pixel layout, at any depth.
 #include "tests/support/x11_helpers.h"
 
 #include "platform/visual_channels.h"
+#include "tests/support/program_runner.h"
 
 // Xlib after Qt: its macros clash with Qt's headers.
 // clang-format off
@@ -46,6 +48,44 @@ void send_close_request(unsigned long window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, window, False, NoEventMask, &event);
     XSync(d, False);
+}
+
+bool answers_ping(unsigned long window, int timeout_ms) {
+    // A connection of its own: the answer goes to the root window, and the
+    // shared connection should not collect every other event sent there.
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, StructureNotifyMask);
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
+    static long serial = 0;
+    const long this_ping = ++serial;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = this_ping;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XSync(d, False);
+
+    const auto answered = [&] {
+        while (XPending(d)) {
+            XEvent reply;
+            XNextEvent(d, &reply);
+            if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
+                static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
+                reply.xclient.data.l[1] == this_ping)
+                return true;
+        }
+        return false;
+    };
+    const bool result = poll_until(answered, timeout_ms);
+    XCloseDisplay(d);
+    return result;
 }
 
 }  // namespace corvala::test

@@ -1,5 +1,5 @@
 // What window tests ask of the X server directly: the picture on the screen
-// and the window manager's close request.
+// and the window manager's close request and ping.
 #pragma once
 
 #include <QImage>
@@ -15,5 +15,10 @@ bool server_saver_timer_off();
 
 // Sends WM_DELETE_WINDOW to the window, as a window manager's close box does.
 void send_close_request(unsigned long window);
+
+// Sends the window's owner a _NET_WM_PING, as a window manager asks whether
+// a program still answers, and waits for the answer (true) or gives up
+// (false). A program answers once it has read every event that came before.
+bool answers_ping(unsigned long window, int timeout_ms);
 
 }  // namespace corvala::test
