@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/form_font.h"
-#include "saver/startup/shared_state.h"
+#include "platform/desktop/form_font.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 

@@ -6,8 +6,8 @@
 #include <QDialog>
 #include <initializer_list>
 
-#include "platform/form_layout.h"
-#include "saver/pictures/picture_names.h"
+#include "pictures/picture_names.h"
+#include "platform/desktop/form_layout.h"
 
 class QFont;
 class QIcon;

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/mci_device.h"
-#include "platform/random_source.h"
+#include "platform/core/random_source.h"
+#include "platform/desktop/mci_device.h"
 
 namespace corvala {
 

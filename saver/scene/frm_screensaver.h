@@ -9,8 +9,8 @@
 #include <ctime>
 
 #include "saver/scene/audio_rotation.h"
-#include "saver/scene/frame_stats.h"
-#include "saver/scene/scene_show.h"
+#include "saver/show/frame_stats.h"
+#include "saver/show/scene_show.h"
 
 class QLineEdit;
 

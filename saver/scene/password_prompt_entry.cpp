@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "platform/input_grab.h"
+#include "platform/desktop/input_grab.h"
 #include "saver/scene/frm_checkpassword.h"
 
 namespace corvala {

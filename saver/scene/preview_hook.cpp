@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/close_request_filter.h"
+#include "platform/desktop/close_request_filter.h"
 
 namespace corvala {
 namespace {

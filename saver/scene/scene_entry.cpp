@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "saver/scene/frm_screensaver.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/mode_windows.h"
-#include "saver/startup/shared_state.h"
 
 namespace corvala {
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/clock.h"
-#include "platform/settings_store.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings_store.h"
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"

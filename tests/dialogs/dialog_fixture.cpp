@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/clock.h"
-#include "platform/windows_folder.h"
-#include "saver/startup/command_line.h"
+#include "platform/core/clock.h"
+#include "platform/core/windows_folder.h"
+#include "saver/settings/command_line.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/settings.h"
-#include "saver/startup/shared_state.h"
 #include "tests/support/program_runner.h"
 
 namespace corvala::test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala::test {

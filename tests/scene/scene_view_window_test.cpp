@@ -7,14 +7,14 @@
 #include <QWidget>
 #include <set>
 
-#include "platform/clock.h"
-#include "platform/random_source.h"
-#include "saver/scene/scene_show.h"
+#include "platform/core/clock.h"
+#include "platform/core/random_source.h"
 #include "saver/scene/scene_view.h"
+#include "saver/show/scene_show.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include <X11/Xutil.h>
 // clang-format on
 

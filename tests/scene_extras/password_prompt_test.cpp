@@ -7,10 +7,10 @@
 #include <QCursor>
 #include <QPointer>
 
-#include "platform/clock.h"
-#include "platform/message_box.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/message_box.h"
 #include "saver/scene/frm_checkpassword.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 #include "tests/support/program_runner.h"
 
 namespace corvala {
