@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_io.h"
-#include "platform/registry.h"
+#include "platform/core/file_io.h"
+#include "platform/core/registry.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/settings.h"
-#include "saver/startup/shared_state.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/random_source.h"
-#include "saver/scene/scene_show.h"
-#include "saver/scene/transition_effects.h"
+#include "platform/core/random_source.h"
+#include "saver/show/scene_show.h"
+#include "saver/show/transition_effects.h"
 
 namespace corvala {
 namespace {

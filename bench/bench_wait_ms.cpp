@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace {
 

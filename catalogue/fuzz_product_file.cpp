@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "catalogue/product_file.h"
-#include "catalogue/web_address.h"
+#include "catalogue/products/product_file.h"
+#include "catalogue/products/web_address.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

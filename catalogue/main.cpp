@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFile>
 
-#include "catalogue/frm_tarnixproducts.h"
+#include "catalogue/window/frm_tarnixproducts.h"
 #include "tarnix_build_settings.h"
 
 int main(int argc, char** argv) {

@@ -56,8 +56,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 for build in "${builds[@]}"; do
-  [ -x "$build/saver/corvala-screensaver" ] ||
-    { echo "no program at $build/saver/corvala-screensaver (build first)" >&2; exit 1; }
+  [ -x "$build/programs/corvala-screensaver" ] ||
+    { echo "no program at $build/programs/corvala-screensaver (build first)" >&2; exit 1; }
 done
 
 scratch=$(mktemp -d)
@@ -145,7 +145,7 @@ run_once() {
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
   export CORVALA_FRAME_STATS="$work/stats"
 
-  "$build/saver/corvala-screensaver" /S 2>"$work/log" &
+  "$build/programs/corvala-screensaver" /S 2>"$work/log" &
   show_pid=$!
   sleep 2 # start-up and the first frames are not part of the measurement
   local x0 p0 t0 x1 p1 t1 peak

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/form_font.h"
+#include "platform/desktop/form_font.h"
 
 namespace corvala {
 

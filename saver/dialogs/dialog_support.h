@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <initializer_list>
 
-#include "platform/form_layout.h"
-#include "saver/pictures/picture_names.h"
-#include "saver/startup/shared_state.h"
+#include "pictures/picture_names.h"
+#include "platform/desktop/form_layout.h"
+#include "saver/settings/shared_state.h"
 
 class QFont;
 class QIcon;

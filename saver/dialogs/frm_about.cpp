@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "corvala_build_settings.h"
-#include "platform/message_box.h"
-#include "platform/shell.h"
-#include "saver/dialogs/about_texts.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/shell.h"
+#include "saver/dialog_logic/about_texts.h"
 #include "saver/dialogs/graphical_button.h"
 #include "saver/dialogs/system_info.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 namespace {

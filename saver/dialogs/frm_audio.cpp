@@ -12,12 +12,12 @@
 #include <QSignalBlocker>
 #include <filesystem>
 
-#include "platform/clock.h"
-#include "platform/drives.h"
-#include "platform/message_box.h"
+#include "platform/core/clock.h"
+#include "platform/core/drives.h"
+#include "platform/desktop/message_box.h"
 #include "saver/scene/audio_rotation.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/write_failure.h"
 
 namespace corvala {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/file_boxes.h"
-#include "platform/mci_device.h"
+#include "platform/desktop/file_boxes.h"
+#include "platform/desktop/mci_device.h"
 #include "saver/dialogs/dialog_support.h"
 
 class QComboBox;

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "platform/clock.h"
-#include "platform/message_box.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/message_box.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/write_failure.h"
 
 namespace corvala {

@@ -6,14 +6,14 @@
 #include <QPixmap>
 
 #include "corvala_build_settings.h"
-#include "platform/message_box.h"
-#include "platform/shell.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/shell.h"
 #include "saver/dialogs/frm_about.h"
 #include "saver/dialogs/frm_options.h"
 #include "saver/scene/scene_entry.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/os_wrappers.h"
 #include "saver/startup/settings.h"
-#include "saver/startup/shared_state.h"
 
 namespace corvala {
 

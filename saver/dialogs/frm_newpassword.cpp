@@ -7,15 +7,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/clock.h"
-#include "platform/keyboard_layout.h"
-#include "platform/message_box.h"
-#include "platform/settings_store.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings_store.h"
+#include "platform/desktop/keyboard_layout.h"
+#include "platform/desktop/message_box.h"
 #include "saver/dialogs/new_password_rules.h"
 #include "saver/dialogs/password_box.h"
+#include "saver/settings/password_scrambler.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/os_wrappers.h"
-#include "saver/startup/password_scrambler.h"
-#include "saver/startup/shared_state.h"
 #include "saver/startup/write_failure.h"
 
 namespace corvala {

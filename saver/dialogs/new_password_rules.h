@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keyboard_layout.h"
-#include "platform/message_box.h"
+#include "platform/desktop/keyboard_layout.h"
+#include "platform/desktop/message_box.h"
 
 namespace corvala {
 

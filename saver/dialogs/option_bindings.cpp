@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "saver/startup/number_text.h"
+#include "common/number_text.h"
 
 namespace corvala {
 

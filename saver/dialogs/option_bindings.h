@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 

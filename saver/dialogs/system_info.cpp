@@ -7,13 +7,13 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/file_io.h"
-#include "platform/message_box.h"
-#include "platform/registry.h"
-#include "platform/shell.h"
-#include "platform/stored_text.h"
-#include "platform/text_codec.h"
-#include "saver/startup/system_password.h"
+#include "platform/core/file_io.h"
+#include "platform/core/registry.h"
+#include "platform/core/stored_text.h"
+#include "platform/core/text_codec.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/shell.h"
+#include "saver/settings/system_password.h"
 
 namespace corvala {
 namespace {

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/text_codec.h"
+#include "platform/core/text_codec.h"
 
 namespace corvala {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keyboard_layout.h"
+#include "platform/desktop/keyboard_layout.h"
 
 namespace corvala {
 

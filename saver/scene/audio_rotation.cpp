@@ -4,10 +4,10 @@
 #include <cctype>
 #include <limits>
 
-#include "platform/audio_output.h"
-#include "platform/clock.h"
-#include "saver/startup/number_text.h"
-#include "saver/startup/shared_state.h"
+#include "common/number_text.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/audio_output.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/mci_device.h"
-#include "platform/random_source.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/random_source.h"
+#include "platform/desktop/mci_device.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 

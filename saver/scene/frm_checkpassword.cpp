@@ -7,14 +7,14 @@
 #include <QIcon>
 #include <QKeyEvent>
 
-#include "platform/clock.h"
-#include "platform/form_font.h"
-#include "platform/form_layout.h"
-#include "platform/input_grab.h"
-#include "platform/message_box.h"
-#include "saver/pictures/picture_names.h"
+#include "pictures/picture_names.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/form_font.h"
+#include "platform/desktop/form_layout.h"
+#include "platform/desktop/input_grab.h"
+#include "platform/desktop/message_box.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/os_wrappers.h"
-#include "saver/startup/shared_state.h"
 
 namespace corvala {
 namespace {

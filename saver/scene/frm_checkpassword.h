@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 

@@ -22,23 +22,23 @@
 #include <ctime>
 #include <limits>
 
-#include "platform/clock.h"
-#include "platform/close_signals.h"
-#include "platform/cursor.h"
-#include "platform/random_source.h"
-#include "platform/screen_metrics.h"
-#include "saver/scene/clock_text.h"
-#include "saver/scene/frame_decisions.h"
+#include "common/number_text.h"
+#include "platform/core/clock.h"
+#include "platform/core/close_signals.h"
+#include "platform/core/random_source.h"
+#include "platform/desktop/cursor.h"
+#include "platform/desktop/screen_metrics.h"
 #include "saver/scene/password_prompt_entry.h"
 #include "saver/scene/save_wallpaper.h"
 #include "saver/scene/scene_view.h"
 #include "saver/scene/show_keys.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/number_text.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
+#include "saver/settings/system_password.h"
+#include "saver/show/clock_text.h"
+#include "saver/show/frame_decisions.h"
 #include "saver/startup/os_wrappers.h"
 #include "saver/startup/settings.h"
-#include "saver/startup/shared_state.h"
-#include "saver/startup/system_password.h"
 
 namespace corvala {
 namespace {

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <ctime>
 
-#include "platform/random_source.h"
+#include "platform/core/random_source.h"
 #include "saver/scene/audio_rotation.h"
-#include "saver/scene/frame_stats.h"
 #include "saver/scene/password_prompt_entry.h"
-#include "saver/scene/scene_show.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
+#include "saver/show/frame_stats.h"
+#include "saver/show/scene_show.h"
 
 class QLineEdit;
 

@@ -2,7 +2,7 @@
 // while the show holds the grabs.
 #include "saver/scene/password_prompt_entry.h"
 
-#include "platform/input_grab.h"
+#include "platform/desktop/input_grab.h"
 #include "saver/scene/frm_checkpassword.h"
 
 namespace corvala {

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 

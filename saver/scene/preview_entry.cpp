@@ -2,9 +2,9 @@
 // The program ends when the preview unloads.
 #include <QCoreApplication>
 
-#include "saver/scene/frm_Preview.h"
+#include "saver/scene/frm_preview.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/mode_windows.h"
-#include "saver/startup/shared_state.h"
 
 namespace corvala {
 

@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "platform/bitmap_file.h"
-#include "platform/clock.h"
-#include "saver/scene/flake_drawing.h"
-#include "saver/scene/scene_show.h"
+#include "platform/core/bitmap_file.h"
+#include "platform/core/clock.h"
+#include "saver/settings/shared_state.h"
+#include "saver/show/flake_drawing.h"
+#include "saver/show/scene_show.h"
 #include "saver/startup/os_wrappers.h"
-#include "saver/startup/shared_state.h"
 
 namespace corvala {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/surface.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/surface.h"
+#include "saver/settings/shared_state.h"
 
 class QWidget;
 

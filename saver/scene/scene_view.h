@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/shared_canvas.h"
-#include "saver/scene/screen_presenter.h"
+#include "platform/desktop/shared_canvas.h"
+#include "saver/show/screen_presenter.h"
 
 namespace corvala {
 

@@ -5,14 +5,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
 
-#include "platform/clock.h"
-#include "platform/cursor.h"
-#include "platform/input_grab.h"
-#include "platform/saver_mode.h"
-#include "platform/wallpaper.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/cursor.h"
+#include "platform/desktop/input_grab.h"
+#include "platform/desktop/saver_mode.h"
+#include "platform/desktop/wallpaper.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 namespace {
@@ -64,12 +63,6 @@ void center_form(QWidget& form) {
                   area.top() + area.height() / 2 - size.height() / 2);
     }
     platform::pump_events();
-}
-
-bool chance_half(platform::RandomSource& random) {
-    random.reseed();
-    const double r = random.uniform();
-    return std::floor(1000 * r + 1) < 500;
 }
 
 }  // namespace corvala

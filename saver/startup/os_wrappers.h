@@ -1,13 +1,11 @@
 // Thin wrappers between the screen saver's windows and the system: the two
 // flags a running screen saver sets, the wallpaper, the clock and pause, the
-// cursor, centring a window and the coin toss of the wind.
+// cursor and centring a window.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "platform/random_source.h"
 
 class QWidget;
 
@@ -33,8 +31,5 @@ void hide_cursor();
 
 // Centres the window on the primary screen, keeping its size, then pumps once.
 void center_form(QWidget& form);
-
-// Re-seeds, then true for 1 to 499 of Int(1000 * r + 1): 499 in 1000.
-bool chance_half(platform::RandomSource& random);
 
 }  // namespace corvala

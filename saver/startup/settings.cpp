@@ -6,12 +6,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/number_text.h"
 #include "corvala_build_settings.h"
-#include "platform/message_box.h"
-#include "platform/settings_store.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/number_text.h"
-#include "saver/startup/password_scrambler.h"
+#include "platform/core/settings_store.h"
+#include "platform/desktop/message_box.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/password_scrambler.h"
 #include "saver/startup/write_failure.h"
 
 namespace corvala {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/file_io.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/file_io.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 

@@ -1,8 +1,8 @@
 // The failed-write message box.
 #include "saver/startup/write_failure.h"
 
-#include "platform/message_box.h"
-#include "saver/startup/shared_state.h"
+#include "platform/desktop/message_box.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/file_io.h"
+#include "platform/core/file_io.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 
 namespace corvala {
 namespace {

@@ -2,7 +2,7 @@
 // reach the output file, every failure must end in the stopped mode, the two
 // device types must sound at once, and no command waits for a file that is
 // still being read.
-#include "platform/mci_device.h"
+#include "platform/desktop/mci_device.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "tests/audio/sound_files.h"
 
 namespace corvala::platform {

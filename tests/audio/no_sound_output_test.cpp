@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/clock.h"
-#include "platform/mci_device.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/mci_device.h"
 #include "tests/audio/sound_files.h"
 
 namespace corvala::platform {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"

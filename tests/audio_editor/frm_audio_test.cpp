@@ -16,11 +16,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/file_boxes.h"
-#include "platform/file_io.h"
-#include "platform/message_box.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/file_io.h"
+#include "platform/desktop/file_boxes.h"
+#include "platform/desktop/message_box.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"

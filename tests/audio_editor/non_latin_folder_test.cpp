@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "platform/file_boxes.h"
-#include "platform/file_io.h"
-#include "platform/settings_store.h"
+#include "platform/core/file_io.h"
+#include "platform/core/settings_store.h"
+#include "platform/desktop/file_boxes.h"
 #include "saver/dialogs/frm_audio.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"

@@ -2,7 +2,7 @@
 // whole and broken at word boundaries; a huge one cut to its beginning
 // without splitting a character; a run too long for any line broken
 // anywhere.
-#include "catalogue/description_text.h"
+#include "catalogue/products/description_text.h"
 
 #include <gtest/gtest.h>
 

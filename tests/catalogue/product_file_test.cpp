@@ -1,6 +1,6 @@
 // Reading "pid.txt" and the product file: records of 20 fields regardless of
 // lines, at most 500, and the all-or-nothing result after any failure.
-#include "catalogue/product_file.h"
+#include "catalogue/products/product_file.h"
 
 #include <gtest/gtest.h>
 

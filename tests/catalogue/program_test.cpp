@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <filesystem>
 
-#include "catalogue/product_file.h"
-#include "platform/file_io.h"
+#include "catalogue/products/product_file.h"
+#include "platform/core/file_io.h"
 #include "tests/catalogue/catalogue_fixture.h"
 
 // Qt headers come before Xlib's, whose macros clash with them.

@@ -1,6 +1,6 @@
 // Which addresses the catalogue hands to the browser, and how the link code
 // is joined to an address.
-#include "catalogue/web_address.h"
+#include "catalogue/products/web_address.h"
 
 #include <gtest/gtest.h>
 

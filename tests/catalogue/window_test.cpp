@@ -17,9 +17,9 @@
 #include <optional>
 #include <set>
 
-#include "catalogue/description_text.h"
-#include "catalogue/frm_tarnixproducts.h"
-#include "platform/message_box.h"
+#include "catalogue/products/description_text.h"
+#include "catalogue/window/frm_tarnixproducts.h"
+#include "platform/desktop/message_box.h"
 #include "tests/catalogue/catalogue_fixture.h"
 
 namespace tarnix::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/field_reader.h"
+#include "platform/core/field_reader.h"
 
 namespace corvala::tests {
 namespace {

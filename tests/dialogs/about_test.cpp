@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/registry.h"
+#include "platform/core/registry.h"
 #include "saver/dialogs/frm_about.h"
 #include "saver/dialogs/system_info.h"
-#include "saver/startup/system_password.h"
+#include "saver/settings/system_password.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/widget_input.h"

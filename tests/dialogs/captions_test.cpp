@@ -4,10 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "platform/file_io.h"
+#include "platform/core/file_io.h"
 #include "saver/dialogs/frm_captions.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/widget_input.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/windows_folder.h"
-#include "saver/startup/command_line.h"
+#include "platform/core/windows_folder.h"
+#include "saver/settings/command_line.h"
 #include "saver/startup/settings.h"
 #include "tests/support/program_runner.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "saver/scene/scene_entry.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala::test {

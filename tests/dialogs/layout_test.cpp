@@ -14,7 +14,7 @@
 #include "saver/dialogs/frm_configuration.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/frm_options.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace corvala::test {

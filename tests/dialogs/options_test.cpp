@@ -4,11 +4,11 @@
 #include <QKeySequence>
 #include <QScrollBar>
 
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
 #include "saver/dialogs/frm_options.h"
-#include "saver/startup/password_scrambler.h"
+#include "saver/settings/password_scrambler.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/settings.h"
-#include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/widget_input.h"

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "platform/keyboard_layout.h"
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
+#include "platform/desktop/keyboard_layout.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/unshift_text.h"
-#include "saver/startup/password_scrambler.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/password_scrambler.h"
+#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/widget_input.h"

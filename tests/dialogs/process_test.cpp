@@ -1,11 +1,11 @@
 // The real program with real input: "/C" and its single instance, the
 // preview, the options dialog saving on its close box, the caption editor saving a
 // caption added by Enter, and "/A" storing a scrambled password.
-#include "platform/settings_store.h"
-#include "platform/window_lookup.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/password_scrambler.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/settings_store.h"
+#include "platform/desktop/window_lookup.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/password_scrambler.h"
+#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/x11_helpers.h"

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "platform/registry.h"
+#include "platform/core/registry.h"
 #include "saver/dialogs/frm_audio.h"
 #include "saver/dialogs/frm_captions.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/frm_options.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace corvala::test {

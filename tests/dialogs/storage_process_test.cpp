@@ -2,11 +2,11 @@
 // user meets one (read-only or full): every dialog that saves says so, naming
 // the file; the change-password dialog and the editors stay open with the
 // user's input, the options dialog closes after saying so once.
-#include "platform/file_io.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/file_io.h"
+#include "platform/core/registry.h"
+#include "platform/core/settings_store.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/folder_trouble.h"
 #include "tests/support/program_runner.h"

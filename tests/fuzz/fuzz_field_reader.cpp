@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/field_reader.h"
+#include "platform/core/field_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "saver/pictures/picture_names.h"
+#include "pictures/picture_names.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "saver/pictures/flake_frames.h"
-#include "saver/pictures/picture_names.h"
+#include "pictures/flake_frames.h"
+#include "pictures/picture_names.h"
 
 namespace {
 

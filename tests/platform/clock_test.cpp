@@ -1,5 +1,5 @@
 // The wait serves events while it waits and always pumps at least once.
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 #include <gtest/gtest.h>
 

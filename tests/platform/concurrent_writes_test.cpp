@@ -11,9 +11,9 @@
 #include <random>
 #include <thread>
 
-#include "platform/file_io.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
+#include "platform/core/file_io.h"
+#include "platform/core/registry.h"
+#include "platform/core/settings_store.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 

@@ -1,7 +1,7 @@
 // Field reading and the line writer: the files both programs read must come
 // back entry for entry, and entries with commas, quotes or outer blanks must
 // survive a write and a read unchanged.
-#include "platform/field_reader.h"
+#include "platform/core/field_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Whole-file writes: what a write keeps (mode, links, the old file on
 // failure), what it refuses (folders, FIFOs, unreadable files), and that a
 // leftover temporary file is reused rather than multiplied.
-#include "platform/file_io.h"
+#include "platform/core/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,14 +1,14 @@
 // The clock-seeded generator's seeding: the quick seed sequence fills exactly
 // what std::seed_seq fills, so an engine draws the same numbers from the same
 // seeds; and two re-seeds never repeat a sequence.
-#include "platform/random_source.h"
+#include "platform/core/random_source.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "platform/seed_sequence.h"
+#include "platform/core/seed_sequence.h"
 
 namespace corvala::platform {
 namespace {

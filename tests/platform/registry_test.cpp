@@ -1,15 +1,15 @@
 // The hive files: values survive a round trip, foreign and malformed lines
 // survive a write, and a broken file never loses the values that parse.
-#include "platform/registry.h"
+#include "platform/core/registry.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "platform/file_io.h"
-#include "platform/settings_store.h"
-#include "platform/user_folders.h"
+#include "platform/core/file_io.h"
+#include "platform/core/settings_store.h"
+#include "platform/core/user_folders.h"
 #include "tests/platform/utf16le.h"
 #include "tests/support/temp_home.h"
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/file_io.h"
-#include "platform/settings_store.h"
+#include "platform/core/file_io.h"
+#include "platform/core/settings_store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Reading stored text: UTF-8 as it stands, older Windows-1252 lines exactly as
 // they always read, byte-order marks and UTF-16 as their text.
-#include "platform/stored_text.h"
+#include "platform/core/stored_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Windows-1252 conversion: every byte survives a round trip, and characters
 // the code page lacks become '?'.
-#include "platform/text_codec.h"
+#include "platform/core/text_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The caption's course frame by frame, the caption order and the activity
 // count held while a caption moves.
-#include "saver/scene/caption_scroller.h"
+#include "saver/show/caption_scroller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The clock's text and how the stored show_time text is read.
-#include "saver/scene/clock_text.h"
+#include "saver/show/clock_text.h"
 
 #include <gtest/gtest.h>
 

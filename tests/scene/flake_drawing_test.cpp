@@ -1,13 +1,13 @@
 // Rounding, dirty rectangles and the erase and draw steps on real surfaces.
-#include "saver/scene/flake_drawing.h"
+#include "saver/show/flake_drawing.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegion>
 #include <cmath>
 
-#include "platform/random_source.h"
-#include "saver/pictures/flake_frames.h"
+#include "pictures/flake_frames.h"
+#include "platform/core/random_source.h"
 
 namespace corvala {
 namespace {

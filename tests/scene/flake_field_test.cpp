@@ -1,5 +1,5 @@
 // Flake placement, motion, relaunch and wind, with steered and seeded draws.
-#include "saver/scene/flake_field.h"
+#include "saver/show/flake_field.h"
 
 #include <gtest/gtest.h>
 

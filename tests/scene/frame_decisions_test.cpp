@@ -1,5 +1,5 @@
 // The activity window, the activity test and the loop's end test.
-#include "saver/scene/frame_decisions.h"
+#include "saver/show/frame_decisions.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/random_source.h"
-#include "saver/pictures/flake_frames.h"
-#include "saver/scene/flake_drawing.h"
-#include "saver/scene/scene_show.h"
-#include "saver/scene/transition_effects.h"
+#include "pictures/flake_frames.h"
+#include "platform/core/random_source.h"
+#include "saver/show/flake_drawing.h"
+#include "saver/show/scene_show.h"
+#include "saver/show/transition_effects.h"
 
 namespace corvala {
 namespace {

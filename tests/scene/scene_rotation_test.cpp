@@ -1,5 +1,5 @@
 // When the scene changes, which scene follows and which effect it uses.
-#include "saver/scene/scene_rotation.h"
+#include "saver/show/scene_rotation.h"
 
 #include <gtest/gtest.h>
 

@@ -8,15 +8,15 @@
 #include <QWindow>
 #include <set>
 
-#include "platform/clock.h"
-#include "platform/random_source.h"
-#include "saver/scene/scene_show.h"
+#include "platform/core/clock.h"
+#include "platform/core/random_source.h"
 #include "saver/scene/scene_view.h"
+#include "saver/show/scene_show.h"
 #include "tests/support/program_runner.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include <X11/Xutil.h>
 // clang-format on
 

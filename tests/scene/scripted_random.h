@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "platform/random_source.h"
+#include "platform/core/random_source.h"
 
 namespace corvala::test {
 

@@ -15,16 +15,16 @@
 #include <sstream>
 #include <string>
 
-#include "platform/settings_store.h"
-#include "platform/surface.h"
-#include "saver/pictures/picture_names.h"
+#include "pictures/picture_names.h"
+#include "platform/core/settings_store.h"
+#include "platform/core/surface.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/x11_helpers.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 // clang-format on

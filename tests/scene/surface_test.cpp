@@ -1,6 +1,6 @@
 // The rectangle copy: both raster operations and clipping past every edge of
 // either surface.
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The effects' pieces, pauses and coverage of the whole screen.
-#include "saver/scene/transition_effects.h"
+#include "saver/show/transition_effects.h"
 
 #include <gtest/gtest.h>
 

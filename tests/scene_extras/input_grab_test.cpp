@@ -1,7 +1,7 @@
 // While the grabs are held, typing and pointer motion reach the program's own
 // windows and no other program's; a lent keyboard reaches the borrower; after
 // the release the other program gets its input again.
-#include "platform/input_grab.h"
+#include "platform/desktop/input_grab.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include "tests/support/program_runner.h"
 
 namespace corvala::platform {

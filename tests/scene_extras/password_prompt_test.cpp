@@ -8,9 +8,9 @@
 #include <QCursor>
 #include <QPointer>
 
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "saver/scene/frm_checkpassword.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/widget_input.h"
 

@@ -7,14 +7,14 @@
 #include <chrono>
 #include <string>
 
-#include "saver/pictures/picture_names.h"
+#include "pictures/picture_names.h"
 #include "tests/support/program_runner.h"
-#include "tests/support/x11_helpers.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/x11_helpers.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include <X11/Xutil.h>
 // clang-format on
 

@@ -10,18 +10,18 @@
 #include <csignal>
 #include <string>
 
-#include "platform/registry.h"
-#include "platform/settings_store.h"
-#include "platform/window_lookup.h"
-#include "saver/startup/password_scrambler.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/registry.h"
+#include "platform/core/settings_store.h"
+#include "platform/desktop/window_lookup.h"
+#include "saver/settings/password_scrambler.h"
+#include "saver/settings/shared_state.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/x11_helpers.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include <X11/Xutil.h>
 // clang-format on
 

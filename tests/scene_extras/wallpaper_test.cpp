@@ -8,11 +8,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/bitmap_file.h"
-#include "saver/pictures/flake_frames.h"
+#include "pictures/flake_frames.h"
+#include "platform/core/bitmap_file.h"
 #include "saver/scene/save_wallpaper.h"
-#include "saver/scene/scene_show.h"
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
+#include "saver/show/scene_show.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala {

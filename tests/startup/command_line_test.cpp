@@ -1,5 +1,5 @@
 // What the entry procedure reads from its command line.
-#include "saver/startup/command_line.h"
+#include "saver/settings/command_line.h"
 
 #include <gtest/gtest.h>
 

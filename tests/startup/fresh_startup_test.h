@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "saver/startup/shared_state.h"
+#include "saver/settings/shared_state.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala::test {

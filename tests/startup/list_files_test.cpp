@@ -1,13 +1,13 @@
 // The caption and audio list files: limits, the audio filter, and that every
 // entry, however awkward, comes back exactly as saved.
-#include "saver/startup/list_files.h"
+#include "saver/settings/list_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/file_io.h"
-#include "saver/startup/shared_state.h"
+#include "platform/core/file_io.h"
+#include "saver/settings/shared_state.h"
 #include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
 

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cursor.h"
+#include "common/chance.h"
+#include "platform/desktop/cursor.h"
 
 namespace corvala {
 namespace {

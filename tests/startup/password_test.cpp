@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "corvala_build_settings.h"
-#include "platform/registry.h"
-#include "saver/startup/password_scrambler.h"
-#include "saver/startup/system_password.h"
+#include "platform/core/registry.h"
+#include "saver/settings/password_scrambler.h"
+#include "saver/settings/system_password.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala {

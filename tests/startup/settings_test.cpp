@@ -7,13 +7,12 @@
 #include <filesystem>
 
 #include "corvala_build_settings.h"
-#include "platform/file_io.h"
-#include "platform/message_box.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
-#include "platform/windows_folder.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/start_up.h"
+#include "platform/core/file_io.h"
+#include "platform/core/registry.h"
+#include "platform/core/settings_store.h"
+#include "platform/core/windows_folder.h"
+#include "platform/desktop/message_box.h"
+#include "saver/settings/list_files.h"
 #include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
 

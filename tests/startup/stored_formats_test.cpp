@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "platform/file_io.h"
-#include "platform/registry.h"
-#include "saver/startup/list_files.h"
-#include "saver/startup/password_scrambler.h"
+#include "platform/core/file_io.h"
+#include "platform/core/registry.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/password_scrambler.h"
 #include "saver/startup/settings.h"
 #include "tests/startup/fresh_startup_test.h"
 

@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "platform/clock.h"
-#include "platform/file_io.h"
-#include "platform/settings_store.h"
-#include "platform/window_lookup.h"
+#include "platform/core/clock.h"
+#include "platform/core/file_io.h"
+#include "platform/core/settings_store.h"
+#include "platform/desktop/window_lookup.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 

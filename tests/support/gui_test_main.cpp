@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <thread>
 
-#include "platform/clock.h"
-#include "platform/window_lookup.h"
+#include "platform/core/clock.h"
+#include "platform/desktop/window_lookup.h"
 
 namespace corvala::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/settings_store.h"
+#include "platform/core/settings_store.h"
 
 namespace corvala::test {
 namespace {

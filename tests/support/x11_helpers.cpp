@@ -3,12 +3,12 @@
 // Screen reads decode the root visual's own pixel layout, at any depth.
 #include "tests/support/x11_helpers.h"
 
-#include "platform/visual_channels.h"
+#include "platform/core/visual_channels.h"
 #include "tests/support/program_runner.h"
 
 // Xlib after Qt: its macros clash with Qt's headers.
 // clang-format off
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include <X11/Xutil.h>
 // clang-format on
 

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <memory>
 
-#include "catalogue/frm_tarnixproducts.h"
-#include "platform/file_boxes.h"
-#include "platform/message_box.h"
+#include "catalogue/window/frm_tarnixproducts.h"
+#include "platform/desktop/file_boxes.h"
+#include "platform/desktop/message_box.h"
 #include "saver/dialogs/frm_about.h"
 #include "saver/dialogs/frm_audio.h"
 #include "saver/dialogs/frm_captions.h"
@@ -25,9 +25,9 @@
 #include "saver/dialogs/frm_options.h"
 #include "saver/dialogs/system_info.h"
 #include "saver/scene/frm_checkpassword.h"
-#include "saver/startup/list_files.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/shared_state.h"
 #include "saver/startup/settings.h"
-#include "saver/startup/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/text_fit/text_fit.h"

@@ -13,7 +13,7 @@
 #include <QTextDocument>
 #include <cmath>
 
-#include "catalogue/wrapping_button.h"
+#include "catalogue/window/wrapping_button.h"
 #include "saver/dialogs/graphical_button.h"
 
 namespace corvala::test {

@@ -1,6 +1,6 @@
 // Pixel values of the three true-colour layouts X servers use, pinned by
 // hand: a mistake in a shift or a scale shows as a wrong hex value.
-#include "platform/visual_channels.h"
+#include "platform/core/visual_channels.h"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/bitmap_file.h"
-#include "platform/wallpaper.h"
+#include "platform/core/bitmap_file.h"
+#include "platform/desktop/wallpaper.h"
 #include "tests/support/x11_helpers.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.
 // clang-format off
-#include "platform/x11_display.h"
+#include "platform/desktop/x11_display.h"
 #include <X11/Xutil.h>
 // clang-format on
 

@@ -1,0 +1,47 @@
+// Clock and pump on Qt's event dispatcher. A precise single-shot timer wakes
+// the dispatcher at the deadline; any event wakes it earlier.
+#include "platform/core/clock.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+
+namespace corvala::platform {
+
+std::int32_t get_ticks() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
+}
+
+void pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+bool wait_until(std::int32_t deadline_ticks, const std::function<bool()>& answer_due) {
+    const auto due = [&] { return answer_due && answer_due(); };
+    std::int32_t left = ticks_between(deadline_ticks, get_ticks());
+    if (left <= 0 || due()) {
+        pump_events();
+        return !due();
+    }
+    // No separate pump first: the waiting pass handles pending events before
+    // it sleeps, and a transition step's pause is too short to pay for both.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (;;) {
+        wake.start(left);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (due()) return false;
+        left = ticks_between(deadline_ticks, get_ticks());
+        if (left <= 0) return true;
+    }
+}
+
+bool wait_ms(std::int32_t ms, const std::function<bool()>& answer_due) {
+    return wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(get_ticks()) +
+                                                static_cast<std::uint32_t>(ms)),
+                      answer_due);
+}
+
+}  // namespace corvala::platform

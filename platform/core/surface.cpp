@@ -1,0 +1,151 @@
+// Surface storage and the clipped rectangle copy.
+#include "platform/core/surface.h"
+
+#include <sys/mman.h>
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace corvala::platform {
+
+Surface::Surface(int width, int height) { resize(width, height); }
+
+namespace {
+
+constexpr std::size_t huge_page = 2u << 20;
+
+void release_pixels(void* pixels) { std::free(pixels); }
+
+// Screen-sized surfaces are read and written a few rows at a time all over,
+// one memory page per row: on huge pages far fewer address translations miss.
+QImage allocate_image(int width, int height) {
+    const qsizetype row_bytes = static_cast<qsizetype>(width) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(row_bytes) * height;
+    if (bytes < huge_page) return QImage(width, height, QImage::Format_RGB32);
+    const std::size_t rounded = (bytes + huge_page - 1) / huge_page * huge_page;
+    void* pixels = std::aligned_alloc(huge_page, rounded);
+    if (!pixels) return QImage(width, height, QImage::Format_RGB32);
+    madvise(pixels, rounded, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(pixels), width, height, row_bytes, QImage::Format_RGB32,
+                  release_pixels, pixels);
+}
+
+}  // namespace
+
+void Surface::resize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (image_.isNull() || image_.width() != width || image_.height() != height) {
+        image_ = allocate_image(width, height);
+    }
+    fill_black();
+}
+
+void Surface::use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line) {
+    image_ = QImage(pixels, width, height, bytes_per_line, QImage::Format_RGB32);
+    fill_black();
+}
+
+void Surface::fill_black() {
+    if (!image_.isNull()) image_.fill(QColor(0, 0, 0));
+}
+
+namespace {
+
+// Shrinks the rectangle so that it lies inside both surfaces; the source
+// corner moves with the destination corner.
+bool clip(int& x, int& y, int& w, int& h, int& sx, int& sy, int dst_w, int dst_h, int src_w,
+          int src_h) {
+    const int shift_x = std::max({0, -x, -sx});
+    const int shift_y = std::max({0, -y, -sy});
+    x += shift_x;
+    sx += shift_x;
+    w -= shift_x;
+    y += shift_y;
+    sy += shift_y;
+    h -= shift_y;
+    w = std::min({w, dst_w - x, src_w - sx});
+    h = std::min({h, dst_h - y, src_h - sy});
+    return w > 0 && h > 0;
+}
+
+// The pixels of one corner of a rectangle, and the step from row to row, in
+// pixels; asked of the image once per copy, not once per row.
+template <typename Pixel>
+struct Rows {
+    Pixel* first;
+    qsizetype stride;
+};
+
+Rows<std::uint32_t> rows_at(QImage& image, int x, int y) {
+    const qsizetype stride = image.bytesPerLine() / 4;
+    return {reinterpret_cast<std::uint32_t*>(image.bits()) + y * stride + x, stride};
+}
+
+Rows<const std::uint32_t> rows_at(const QImage& image, int x, int y) {
+    const qsizetype stride = image.bytesPerLine() / 4;
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()) + y * stride + x, stride};
+}
+
+void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    // The destination first: should it detach, a source that is the same
+    // image then reads the detached pixels.
+    Rows<std::uint32_t> to = rows_at(dst, x, y);
+    Rows<const std::uint32_t> from = rows_at(src, sx, sy);
+    if (&dst == &src && sy < y) {
+        // Bottom row first, so that an overlapping copy reads every row before
+        // it is overwritten.
+        to.first += (h - 1) * to.stride;
+        from.first += (h - 1) * from.stride;
+        to.stride = -to.stride;
+        from.stride = -from.stride;
+    }
+    if (w == 1) {
+        for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
+            *to.first = *from.first;
+        }
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
+    for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
+        std::memmove(to.first, from.first, bytes);
+    }
+}
+
+void or_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    Rows<std::uint32_t> to = rows_at(dst, x, y);
+    Rows<const std::uint32_t> from = rows_at(src, sx, sy);
+    for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
+        for (int i = 0; i < w; ++i) to.first[i] |= from.first[i];
+    }
+}
+
+}  // namespace
+
+void bit_blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+             RasterOp op) {
+    if (!clip(x, y, w, h, sx, sy, dst.width(), dst.height(), src.width(), src.height())) return;
+    // Reading through a const reference keeps a shared source from detaching.
+    const QImage& from = src.image();
+    if (op == RasterOp::SrcCopy) {
+        copy_rows(dst.image(), x, y, w, h, from, sx, sy);
+    } else {
+        or_rows(dst.image(), x, y, w, h, from, sx, sy);
+    }
+}
+
+void paint_stretched(Surface& dst, const QImage& picture, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    QPainter painter(&dst.image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (picture.isNull()) {
+        painter.fillRect(0, 0, w, h, Qt::black);
+        return;
+    }
+    painter.drawImage(QRect(0, 0, w, h), picture);
+}
+
+}  // namespace corvala::platform

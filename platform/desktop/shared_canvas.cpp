@@ -1,0 +1,134 @@
+// MIT-SHM image on the layer's own Xlib connection.
+#include "platform/desktop/shared_canvas.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include "platform/desktop/x11_display.h"
+
+// clang-format off
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+// clang-format on
+
+namespace corvala::platform {
+
+struct SharedCanvas::Parts {
+    Display* display = nullptr;
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+    bool shared = false;
+    GC gc = nullptr;
+    unsigned long gc_window = 0;
+};
+
+SharedCanvas::~SharedCanvas() { release(); }
+
+void SharedCanvas::release() {
+    if (!parts_) return;
+    Display* d = parts_->display;
+    if (parts_->gc) XFreeGC(d, parts_->gc);
+    if (parts_->shared) {
+        XShmDetach(d, &parts_->segment);
+        x11_sync_had_error(d);
+        shmdt(parts_->segment.shmaddr);
+        parts_->image->data = nullptr;
+    }
+    if (parts_->image) XDestroyImage(parts_->image);
+    delete parts_;
+    parts_ = nullptr;
+    pixels_ = nullptr;
+}
+
+namespace {
+
+bool rgb32_visual(Display* d, Visual* visual, int depth) {
+    return depth >= 24 && visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
+           visual->blue_mask == 0xff && ImageByteOrder(d) == LSBFirst;
+}
+
+// A shared image, or nullptr when the server cannot share memory with us.
+XImage* create_shared(Display* d, Visual* visual, int depth, int w, int h,
+                      XShmSegmentInfo& segment) {
+    if (!XShmQueryExtension(d)) return nullptr;
+    XImage* image = XShmCreateImage(d, visual, depth, ZPixmap, nullptr, &segment, w, h);
+    if (!image) return nullptr;
+    segment.shmid =
+        shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * h, IPC_CREAT | 0600);
+    if (segment.shmid < 0) {
+        XDestroyImage(image);
+        return nullptr;
+    }
+    segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+    // Marked for removal at once: it goes when both sides have detached.
+    shmctl(segment.shmid, IPC_RMID, nullptr);
+    segment.readOnly = True;
+    if (segment.shmaddr == reinterpret_cast<char*>(-1)) {
+        image->data = nullptr;
+        XDestroyImage(image);
+        return nullptr;
+    }
+    const bool attached = XShmAttach(d, &segment) && !x11_sync_had_error(d);
+    if (!attached) {
+        shmdt(segment.shmaddr);
+        image->data = nullptr;
+        XDestroyImage(image);
+        return nullptr;
+    }
+    return image;
+}
+
+}  // namespace
+
+bool SharedCanvas::create(int width, int height) {
+    release();
+    Display* d = x11_display();
+    if (!d || width <= 0 || height <= 0) return false;
+    const int screen = DefaultScreen(d);
+    Visual* visual = DefaultVisual(d, screen);
+    const int depth = DefaultDepth(d, screen);
+    if (!rgb32_visual(d, visual, depth)) return false;
+
+    parts_ = new Parts;
+    parts_->display = d;
+    parts_->image = create_shared(d, visual, depth, width, height, parts_->segment);
+    parts_->shared = parts_->image != nullptr;
+    if (!parts_->image) {
+        parts_->image = XCreateImage(d, visual, depth, ZPixmap, 0, nullptr, width, height, 32, 0);
+        if (parts_->image) {
+            parts_->image->data = static_cast<char*>(
+                calloc(static_cast<std::size_t>(parts_->image->bytes_per_line), height));
+        }
+    }
+    if (!parts_->image || !parts_->image->data || parts_->image->bits_per_pixel != 32) {
+        release();
+        return false;
+    }
+    pixels_ = reinterpret_cast<std::uint8_t*>(parts_->image->data);
+    bytes_per_line_ = parts_->image->bytes_per_line;
+    return true;
+}
+
+void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
+    if (!parts_ || window == 0 || rects.empty()) return;
+    Display* d = parts_->display;
+    if (parts_->gc_window != window) {
+        if (parts_->gc) XFreeGC(d, parts_->gc);
+        parts_->gc = XCreateGC(d, window, 0, nullptr);
+        parts_->gc_window = window;
+    }
+    for (const QRect& r : rects) {
+        if (parts_->shared) {
+            XShmPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(),
+                         r.width(), r.height(), False);
+        } else {
+            XPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(), r.width(),
+                      r.height());
+        }
+    }
+    // No wait for the server: should it read a rectangle after the program
+    // has changed it again, it reads newer pixels that are sent again anyway.
+    XFlush(d);
+}
+
+}  // namespace corvala::platform

@@ -1,0 +1,24 @@
+// The screen saver program: "/S" full screen, "/C" (or nothing) configure,
+// "/P <window>" preview inside another window, "/A" change the password.
+#include <QApplication>
+#include <csignal>
+#include <string>
+
+#include "programs/start_up.h"
+
+int main(int argc, char** argv) {
+    // Past a file-size limit a write must fail and be reported, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // The switch is read from the real command line, and the toolkit sees
+    // none of it: its own options (-reverse, -style, -platform ...) would
+    // otherwise be taken out of the arguments, or change how the show runs.
+    std::string arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) arguments += ' ';
+        arguments += argv[i];
+    }
+    int toolkit_argc = 1;
+    QApplication app(toolkit_argc, argv);
+    return corvala::run_main(arguments);
+}

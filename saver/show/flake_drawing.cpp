@@ -1,0 +1,89 @@
+// Erase, draw and dirty rectangles over the flake tables.
+#include "saver/show/flake_drawing.h"
+
+#include "common/number_text.h"
+#include "pictures/flake_frames.h"
+
+namespace corvala {
+namespace {
+
+using pictures::frame_table;
+using platform::RasterOp;
+
+// One axis of the dirty rectangle: its start and length.
+void extend(double old_pos, double pos, std::int32_t size, std::int32_t& start,
+            std::int32_t& length) {
+    start = pixel_of(pos);
+    length = size;
+    if (old_pos < pos) {
+        start = pixel_of(old_pos);
+        length = pixel_of(size + ((pos - start) + 1));
+    } else if (old_pos > pos) {
+        length = pixel_of(size + ((old_pos - start) + 1));
+    }
+}
+
+}  // namespace
+
+std::int32_t pixel_of(double position) {
+    return static_cast<std::int32_t>(round_half_even(position));
+}
+
+PixelRect dirty_rect(double old_x, double old_y, double x, double y, std::int32_t w,
+                     std::int32_t h) {
+    PixelRect r;
+    extend(old_x, x, w, r.left, r.width);
+    extend(old_y, y, h, r.top, r.height);
+    return r;
+}
+
+void blit_old_sprites(FlakeTables& t, platform::Surface& work, const platform::Surface& clean) {
+    const std::int32_t count = t.sprite_count;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t s = t.draw_order[k];
+        if (t.sprite_active[s] == 0) continue;
+        const auto& f = frame_table[t.sprite_frame[s]];
+        const std::int32_t x = pixel_of(t.sprite_x[s]);
+        const std::int32_t y = pixel_of(t.sprite_y[s]);
+        platform::bit_blt(work, x, y, f.width, f.height, clean, x, y, RasterOp::SrcCopy);
+        t.sprite_old_x[s] = t.sprite_x[s];
+        t.sprite_old_y[s] = t.sprite_y[s];
+        t.sprite_old_frame[s] = t.sprite_frame[s];
+    }
+}
+
+void blit_new_sprites(const FlakeTables& t, platform::Surface& work, const platform::Surface& strip,
+                      std::int32_t redraw_pending) {
+    if (redraw_pending == 1) return;
+    const std::int32_t count = t.sprite_count;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t s = t.draw_order[k];
+        if (t.sprite_active[s] == 0) continue;
+        const auto& f = frame_table[t.sprite_frame[s]];
+        platform::bit_blt(work, pixel_of(t.sprite_x[s]), pixel_of(t.sprite_y[s]), f.width, f.height,
+                          strip, f.left, f.top, RasterOp::SrcPaint);
+    }
+}
+
+void blit_flicker_free(const FlakeTables& t, const std::function<void(PixelRect)>& present) {
+    const std::int32_t count = t.sprite_count;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t s = t.draw_order[k];
+        if (t.sprite_active[s] == 0) continue;
+        const auto& f = frame_table[t.sprite_frame[s]];
+        // Flakes only fall, so one that rose was relaunched: its old place at
+        // the bottom and its new one at the top go as two rectangles, not as
+        // one band over the whole height between them.
+        if (t.sprite_y[s] < t.sprite_old_y[s]) {
+            const std::int32_t old_frame = t.sprite_old_frame[s];
+            const auto& o = frame_table[old_frame > 0 ? old_frame : t.sprite_frame[s]];
+            present({pixel_of(t.sprite_old_x[s]), pixel_of(t.sprite_old_y[s]), o.width, o.height});
+            present({pixel_of(t.sprite_x[s]), pixel_of(t.sprite_y[s]), f.width, f.height});
+            continue;
+        }
+        present(dirty_rect(t.sprite_old_x[s], t.sprite_old_y[s], t.sprite_x[s], t.sprite_y[s],
+                           f.width, f.height));
+    }
+}
+
+}  // namespace corvala

@@ -1,0 +1,45 @@
+// The three drawing steps of a frame: erase every flake from the composition
+// with the clean scene, draw every flake into it with a bitwise OR, and give
+// for every flake the one rectangle of the composition that the screen must
+// receive so that it shows the flake's old place cleared and its new place
+// drawn. Positions are rounded to whole pixels, halves to even, at each use.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/surface.h"
+#include "saver/show/flake_field.h"
+
+namespace corvala {
+
+// Nearest whole pixel, halves to even.
+std::int32_t pixel_of(double position);
+
+struct PixelRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The rectangle spanning a flake's old and new place when both use a frame of
+// w x h pixels: from the rounded smaller position to one pixel beyond the far
+// edge at the larger one; exactly the frame on an axis without movement.
+PixelRect dirty_rect(double old_x, double old_y, double x, double y, std::int32_t w,
+                     std::int32_t h);
+
+void blit_old_sprites(FlakeTables& tables, platform::Surface& work, const platform::Surface& clean);
+
+void blit_new_sprites(const FlakeTables& tables, platform::Surface& work,
+                      const platform::Surface& strip, std::int32_t redraw_pending);
+
+// Calls present(rect) for every active flake, in drawing order: once with the
+// rectangle spanning its old and new place, or, for a relaunched flake, once
+// for its old place at the old frame's size (so no piece of the old image
+// stays on the screen) and once for its new place.
+void blit_flicker_free(const FlakeTables& tables, const std::function<void(PixelRect)>& present);
+
+}  // namespace corvala

@@ -1,0 +1,99 @@
+// The frame steps over the show's buffers.
+#include "saver/show/scene_show.h"
+
+#include "pictures/flake_frames.h"
+#include "pictures/picture_names.h"
+#include "saver/show/flake_drawing.h"
+#include "saver/show/transition_effects.h"
+
+namespace corvala {
+namespace {
+
+using platform::RasterOp;
+
+QImage as_rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+void SceneShow::load_pictures() {
+    std::array<QImage, scene_picture_count> scenes;
+    for (int i = 0; i < scene_picture_count; ++i) {
+        scenes[i] = QImage(QString::fromLatin1(pictures::scene_paths[i]));
+    }
+    set_pictures(scenes, QImage(QString::fromLatin1(pictures::flake_strip_path)));
+}
+
+void SceneShow::set_pictures(const std::array<QImage, scene_picture_count>& scenes,
+                             const QImage& flake_strip) {
+    for (int i = 0; i < scene_picture_count; ++i) pictures_[i] = as_rgb32(scenes[i]);
+    sprite_.resize(pictures::flake_strip_width, pictures::flake_strip_height);
+    if (!flake_strip.isNull()) {
+        sprite_.image() =
+            as_rgb32(flake_strip)
+                .copy(0, 0, pictures::flake_strip_width, pictures::flake_strip_height);
+    }
+}
+
+void SceneShow::paint_first_scene(std::int32_t width, std::int32_t height) {
+    width_ = width;
+    height_ = height;
+    screen_.resize(width, height);
+    platform::paint_stretched(screen_.image(), current_picture(), width, height);
+    screen_.mark_changed(QRect(0, 0, width, height));
+    background_work_.resize(width, height);
+    platform::bit_blt(background_work_, 0, 0, width, height, screen_.image(), 0, 0,
+                      RasterOp::SrcCopy);
+    background_copy_.resize(width, height);
+    platform::bit_blt(background_copy_, 0, 0, width, height, screen_.image(), 0, 0,
+                      RasterOp::SrcCopy);
+}
+
+void SceneShow::init_sprites(std::int32_t object_frequency, platform::RandomSource& random) {
+    scroller_.reset_for_show();
+    flakes_.init_sprites(object_frequency, width_, height_, random);
+}
+
+void SceneShow::blit_old_sprites() {
+    corvala::blit_old_sprites(flakes_.tables(), background_work_, background_copy_);
+}
+
+void SceneShow::move_sprites(platform::RandomSource& random,
+                             const std::function<void(std::int32_t)>& pause,
+                             const std::function<bool()>& ending) {
+    flakes_.move_sprites(width_, height_, random);
+    handle_picture_rotation(random, pause, ending);
+}
+
+void SceneShow::blit_new_sprites(std::int32_t redraw_pending) {
+    corvala::blit_new_sprites(flakes_.tables(), background_work_, sprite_, redraw_pending);
+}
+
+void SceneShow::blit_flicker_free() {
+    corvala::blit_flicker_free(flakes_.tables(), [this](PixelRect r) {
+        screen_.copy_from(background_work_, r.left, r.top, r.width, r.height, r.left, r.top);
+    });
+}
+
+void SceneShow::full_repaint() { screen_.copy_from(background_copy_, 0, 0, width_, height_, 0, 0); }
+
+void SceneShow::handle_picture_rotation(platform::RandomSource& random,
+                                        const std::function<void(std::int32_t)>& pause,
+                                        const std::function<bool()>& ending) {
+    random.reseed();
+    if (!rotation_.advance(scroller_.scroller_state, scroller_.scroller_countdown)) return;
+    platform::paint_stretched(background_copy_, current_picture(), width_, height_);
+    TransitionSteps steps;
+    steps.copy = [this](int x, int y, int w, int h) {
+        screen_.copy_from(background_copy_, x, y, w, h, x, y);
+    };
+    steps.pause = pause;
+    steps.ending = ending;
+    run_transition(rotation_.transition_effect, width_, height_, random, steps);
+    // Every effect has copied the whole new scene, so the screen and the clean
+    // scene are alike: the composition is taken from the clean scene, whose
+    // rows lie on fewer memory pages, and the clean scene needs no copy.
+    platform::bit_blt(background_work_, 0, 0, width_, height_, background_copy_, 0, 0,
+                      RasterOp::SrcCopy);
+}
+
+}  // namespace corvala

@@ -1,0 +1,76 @@
+// The show's pictures, buffers and moving parts, without a window: the ten
+// scenes, the flake strip, the clean scene, the composition, the visible
+// surface's pixels, the flakes, the scene rotation and the caption scroller.
+// The scene window runs a frame by calling the steps below in order and
+// sending the visible surface's changes to the screen.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/random_source.h"
+#include "platform/core/surface.h"
+#include "saver/show/caption_scroller.h"
+#include "saver/show/flake_field.h"
+#include "saver/show/scene_rotation.h"
+#include "saver/show/screen_presenter.h"
+
+namespace corvala {
+
+class SceneShow {
+  public:
+    // Loads the ten scenes and the flake strip that the program carries.
+    void load_pictures();
+    // Stands in other pictures (tests, benchmarks).
+    void set_pictures(const std::array<QImage, scene_picture_count>& scenes,
+                      const QImage& flake_strip);
+
+    // The first scene, stretched to width x height, on the visible surface
+    // and in both buffers.
+    void paint_first_scene(std::int32_t width, std::int32_t height);
+    // Resets the caption scroller for the show, then places the flakes.
+    void init_sprites(std::int32_t object_frequency, platform::RandomSource& random);
+
+    // One frame's drawing, in this order. pause is a transition's pause;
+    // ending, when given, cuts a transition short (TransitionSteps).
+    void blit_old_sprites();
+    void move_sprites(platform::RandomSource& random,
+                      const std::function<void(std::int32_t)>& pause,
+                      const std::function<bool()>& ending = {});
+    void blit_new_sprites(std::int32_t redraw_pending);
+    void blit_flicker_free();
+    // The whole clean scene onto the visible surface.
+    void full_repaint();
+
+    std::int32_t width() const { return width_; }
+    std::int32_t height() const { return height_; }
+    ScreenPresenter& screen() { return screen_; }
+    const platform::Surface& clean_scene() const { return background_copy_; }
+    const platform::Surface& composition() const { return background_work_; }
+    const platform::Surface& flake_strip() const { return sprite_; }
+    const QImage& current_picture() const { return pictures_[rotation_.scene_index]; }
+    FlakeField& flakes() { return flakes_; }
+    const FlakeField& flakes() const { return flakes_; }
+    SceneRotation& rotation() { return rotation_; }
+    CaptionScroller& scroller() { return scroller_; }
+
+  private:
+    void handle_picture_rotation(platform::RandomSource& random,
+                                 const std::function<void(std::int32_t)>& pause,
+                                 const std::function<bool()>& ending);
+
+    std::array<QImage, scene_picture_count> pictures_;
+    platform::Surface sprite_;
+    platform::Surface background_copy_;
+    platform::Surface background_work_;
+    ScreenPresenter screen_;
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    FlakeField flakes_;
+    SceneRotation rotation_;
+    CaptionScroller scroller_;
+};
+
+}  // namespace corvala

@@ -1,0 +1,50 @@
+// The pixels of the visible surface and the areas of them that the screen has
+// not received yet. Every copy onto the visible surface goes into its image
+// here, rectangle by rectangle; the screen then receives the changed areas
+// merged into a few rectangles laid out in horizontal bands, so the window
+// system sends few requests while the screen ends up with exactly the image.
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/surface.h"
+
+namespace corvala {
+
+class ScreenPresenter {
+  public:
+    // A black image of that size; the same size keeps the image's memory.
+    void resize(int width, int height);
+    // A black image in memory that outlives the presenter (Surface::use_memory).
+    void use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line);
+
+    platform::Surface& image() { return image_; }
+    const platform::Surface& image() const { return image_; }
+
+    // SRCCOPY of src's rectangle at (sx, sy) onto the image at (x, y).
+    void copy_from(const platform::Surface& src, int x, int y, int w, int h, int sx, int sy);
+    // The image was changed there by other means.
+    void mark_changed(const QRect& area);
+    bool has_changes() const { return !pending_.empty(); }
+
+    // The changed areas since the last call, merged; each lies inside the
+    // image, none overlaps another, and together they cover every change.
+    std::vector<QRect> take_changes();
+
+  private:
+    struct Interval {
+        int left;
+        int right;
+        bool operator==(const Interval&) const = default;
+    };
+    void merge_band(std::vector<Interval>& intervals) const;
+    void forget_changes();
+
+    platform::Surface image_;
+    std::vector<QRect> pending_;
+    std::vector<std::vector<Interval>> bands_;
+};
+
+}  // namespace corvala
