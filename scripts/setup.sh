@@ -9,7 +9,7 @@ packages=(
   libx11-dev libxcb1-dev libx11-xcb-dev libxext-dev libxtst-dev libxkbcommon-dev x11-xkb-utils
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev clang
+  libgtest-dev libgmock-dev libbenchmark-dev clang clang-format
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick sox openbox
 )
 

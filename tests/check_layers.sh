@@ -26,7 +26,7 @@ declare -A may_include=(
     [catalogue]="catalogue pictures common platform"
     [programs]="programs saver pictures common platform"
     [tests]="tests saver catalogue pictures common platform"
-    [bench]="bench saver pictures common platform"
+    [bench]="bench saver catalogue pictures common platform"
 )
 checked_tops=" platform common pictures saver catalogue programs tests bench "
 

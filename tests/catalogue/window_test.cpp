@@ -11,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
-#include <chrono>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -155,9 +153,8 @@ std::string huge_address_file() {
            lines_of({sample_products[1]});
 }
 
-// Laid out whole, one description of 50 MB without a blank took minutes, 500
-// names of 100 KB several seconds.
-TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
+// How long it takes is bench_catalogue_open's to measure.
+TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindow) {
     const struct {
         const char* shape;
         std::string (*products)();
@@ -170,18 +167,11 @@ TEST_F(CatalogueWindow, AFiftyMegabyteFileShowsTheWindowWithinSeconds) {
         const std::string products = c.products();
         write_data_files(folder_.path(), &sample_pid, &products);
 
-        const auto start = std::chrono::steady_clock::now();
         window_ = std::make_unique<FrmTarnixproducts>(folder_.path());
         window_->show();
         ASSERT_TRUE(wait_until(
             [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); },
             60000));
-        // The goal is 2 s; the bound leaves room for a busy machine.
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took, std::chrono::seconds(10));
-        std::cout << c.shape << ": window shown after "
-                  << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
-                  << " ms\n";
         EXPECT_EQ(list()->count(), c.count);
         window_.reset();
     }
