@@ -263,8 +263,9 @@ void frm_screensaver::main_loop() {
 }
 
 void frm_screensaver::transition_pause(std::int32_t ms) {
+    if (!transition_pacing_.pause_ends_batch(ms, get_ticks())) return;
     ascreen_->present();
-    wait_ms(ms, [] { return answer_due(shared()); });
+    platform::wait_until(transition_pacing_.deadline(), [] { return answer_due(shared()); });
 }
 
 void frm_screensaver::handle_time() {

@@ -11,6 +11,7 @@
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/frame_stats.h"
 #include "saver/scene/scene_show.h"
+#include "saver/scene/transition_pacing.h"
 
 class QLineEdit;
 
@@ -62,6 +63,7 @@ class frm_screensaver : public QWidget {
     bool unloaded_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;
+    TransitionPacing transition_pacing_;
     SceneAudio audio_;
 };
 
