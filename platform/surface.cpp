@@ -163,9 +163,8 @@ void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int s
         return;
     }
     if (bytes <= narrow_bytes) {
-        for_each_row(to, from, w, h, [w](std::uint32_t* t, const std::uint32_t* f) {
-            copy_narrow_row(t, f, w);
-        });
+        for_each_row(to, from, w, h,
+                     [w](std::uint32_t* t, const std::uint32_t* f) { copy_narrow_row(t, f, w); });
         return;
     }
     for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {

@@ -25,7 +25,8 @@ struct Box {
     bool empty() const { return right <= left; }
     int height() const { return bottom - top; }
     std::int64_t receiving_cost() const {
-        return request_cost + row_cost * height() + static_cast<std::int64_t>(right - left) * height();
+        return request_cost + row_cost * height() +
+               static_cast<std::int64_t>(right - left) * height();
     }
 };
 
@@ -37,8 +38,7 @@ Box bounding(const Box& a, const Box& b) {
 bool worth_joining(const Box& a, const Box& b) {
     const bool overlap =
         a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    return overlap ||
-           bounding(a, b).receiving_cost() <= a.receiving_cost() + b.receiving_cost();
+    return overlap || bounding(a, b).receiving_cost() <= a.receiving_cost() + b.receiving_cost();
 }
 
 // How far a box can lie from b and still be worth joining: the gap alone

@@ -215,7 +215,8 @@ TEST(ScreenPresenterTest, MergesIntoDisjointRectanglesCoveringEveryChange) {
             EXPECT_FALSE(merged[i].intersects(merged[j])) << i << " " << j;
         }
         for (int y = merged[i].top(); y <= merged[i].bottom(); ++y)
-            for (int x = merged[i].left(); x <= merged[i].right(); ++x) covered[y * 1920 + x] = true;
+            for (int x = merged[i].left(); x <= merged[i].right(); ++x)
+                covered[y * 1920 + x] = true;
     }
     for (const QRect& r : changed) {
         const QRect inside = r & QRect(0, 0, 1920, 1080);
@@ -254,13 +255,13 @@ TEST_P(ScreenPresenterJoinTest, JoinsWhereOneRectangleCostsLess) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ScreenPresenterJoinTest,
-    ::testing::Values(JoinCase{"overlapping", {100, 100, 19, 19}, {110, 110, 19, 19}, 1},
-                      JoinCase{"flakes_side_by_side", {100, 100, 14, 14}, {124, 102, 14, 14}, 1},
-                      JoinCase{"flakes_far_apart", {100, 100, 14, 14}, {400, 100, 14, 14}, 2},
-                      JoinCase{"flakes_one_above_the_other", {100, 100, 14, 14}, {100, 400, 14, 14},
-                               2},
-                      JoinCase{"columns_of_a_sweep", {100, 0, 1, 2160}, {102, 0, 1, 2160}, 1},
-                      JoinCase{"columns_from_both_edges", {100, 0, 1, 2160}, {3739, 0, 1, 2160}, 2}));
+    ::testing::Values(
+        JoinCase{"overlapping", {100, 100, 19, 19}, {110, 110, 19, 19}, 1},
+        JoinCase{"flakes_side_by_side", {100, 100, 14, 14}, {124, 102, 14, 14}, 1},
+        JoinCase{"flakes_far_apart", {100, 100, 14, 14}, {400, 100, 14, 14}, 2},
+        JoinCase{"flakes_one_above_the_other", {100, 100, 14, 14}, {100, 400, 14, 14}, 2},
+        JoinCase{"columns_of_a_sweep", {100, 0, 1, 2160}, {102, 0, 1, 2160}, 1},
+        JoinCase{"columns_from_both_edges", {100, 0, 1, 2160}, {3739, 0, 1, 2160}, 2}));
 
 }  // namespace
 }  // namespace corvala

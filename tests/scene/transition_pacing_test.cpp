@@ -49,19 +49,19 @@ TEST_P(TransitionPacingTest, WaitsAddUpToThePausesAtMostABatchApart) {
     EXPECT_EQ(platform::ticks_between(now, start), c.elapsed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Effects, TransitionPacingTest,
-    ::testing::Values(
-        // Quick steps: four, sixteen or three pauses make a batch, and the
-        // effect lasts as long as its pauses.
-        PacingCase{"columns", 4, 0, 100, 25, 400}, PacingCase{"blocks", 1, 0, 1600, 100, 1600},
-        PacingCase{"rows", 6, 0, 9, 3, 54},
-        // A pause of a batch or more is waited for after its own step, the
-        // step's drawing included.
-        PacingCase{"long_pauses", 20, 1, 5, 5, 101},
-        // Steps slower than their pauses: still shown and served every
-        // couple of steps, without waiting to make up for them.
-        PacingCase{"slow_steps", 4, 10, 30, 10, 300}));
+INSTANTIATE_TEST_SUITE_P(Effects, TransitionPacingTest,
+                         ::testing::Values(
+                             // Quick steps: four, sixteen or three pauses make a batch, and the
+                             // effect lasts as long as its pauses.
+                             PacingCase{"columns", 4, 0, 100, 25, 400},
+                             PacingCase{"blocks", 1, 0, 1600, 100, 1600},
+                             PacingCase{"rows", 6, 0, 9, 3, 54},
+                             // A pause of a batch or more is waited for after its own step, the
+                             // step's drawing included.
+                             PacingCase{"long_pauses", 20, 1, 5, 5, 101},
+                             // Steps slower than their pauses: still shown and served every
+                             // couple of steps, without waiting to make up for them.
+                             PacingCase{"slow_steps", 4, 10, 30, 10, 300}));
 
 TEST(TransitionPacing, ALaterTransitionCountsFromItsOwnStart) {
     TransitionPacing pacing;
