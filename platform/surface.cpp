@@ -91,14 +91,14 @@ Rows<const std::uint32_t> rows_at(const QImage& image, int x, int y) {
 }
 
 // Rows of a screen-sized surface lie a screen line apart, too far for the
-// processor to fetch the next ones by itself, so a narrow rectangle's rows
-// waited for memory one after the other. They are asked for this many rows
-// ahead of the copy instead, so that their fetches overlap.
+// processor to fetch the next ones by itself: a narrow rectangle's rows would
+// wait for memory one after another. They are asked for this many rows ahead
+// of the copy instead, so that their fetches overlap.
 constexpr int rows_ahead = 8;
 constexpr std::size_t narrow_bytes = 256;
 
 template <typename Pixel>
-void fetch_row(const Rows<Pixel>& rows, int row, std::size_t bytes, int for_writing) {
+void fetch_row(const Rows<Pixel>& rows, int row, std::size_t bytes, bool for_writing) {
     const auto* first = reinterpret_cast<const char*>(rows.first + row * rows.stride);
     if (for_writing) {
         __builtin_prefetch(first, 1);
@@ -117,14 +117,14 @@ void for_each_row(Rows<std::uint32_t> to, Rows<Pixel> from, int w, int h, CopyRo
     const bool fetch_ahead = bytes <= narrow_bytes;
     if (fetch_ahead) {
         for (int row = 0; row < std::min(h, rows_ahead); ++row) {
-            fetch_row(to, row, bytes, 1);
-            fetch_row(from, row, bytes, 0);
+            fetch_row(to, row, bytes, true);
+            fetch_row(from, row, bytes, false);
         }
     }
     for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
         if (fetch_ahead && row + rows_ahead < h) {
-            fetch_row(to, rows_ahead, bytes, 1);
-            fetch_row(from, rows_ahead, bytes, 0);
+            fetch_row(to, rows_ahead, bytes, true);
+            fetch_row(from, rows_ahead, bytes, false);
         }
         copy_row(to.first, from.first);
     }
