@@ -90,37 +90,93 @@ Rows<const std::uint32_t> rows_at(const QImage& image, int x, int y) {
     return {reinterpret_cast<const std::uint32_t*>(image.constBits()) + y * stride + x, stride};
 }
 
+// Rows of a screen-sized surface lie a screen line apart, too far for the
+// processor to fetch the next ones by itself: a narrow rectangle's rows would
+// wait for memory one after another. They are asked for this many rows ahead
+// of the copy instead, so that their fetches overlap.
+constexpr int rows_ahead = 8;
+constexpr std::size_t narrow_bytes = 256;
+
+template <typename Pixel>
+void fetch_row(const Rows<Pixel>& rows, int row, std::size_t bytes, bool for_writing) {
+    const auto* first = reinterpret_cast<const char*>(rows.first + row * rows.stride);
+    if (for_writing) {
+        __builtin_prefetch(first, 1);
+        __builtin_prefetch(first + bytes - 1, 1);
+    } else {
+        __builtin_prefetch(first, 0);
+        __builtin_prefetch(first + bytes - 1, 0);
+    }
+}
+
+// Calls copy_row(to, from) for every row, top row first, fetching narrow
+// rows ahead.
+template <typename Pixel, typename CopyRow>
+void for_each_row(Rows<std::uint32_t> to, Rows<Pixel> from, int w, int h, CopyRow copy_row) {
+    const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
+    const bool fetch_ahead = bytes <= narrow_bytes;
+    if (fetch_ahead) {
+        for (int row = 0; row < std::min(h, rows_ahead); ++row) {
+            fetch_row(to, row, bytes, true);
+            fetch_row(from, row, bytes, false);
+        }
+    }
+    for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
+        if (fetch_ahead && row + rows_ahead < h) {
+            fetch_row(to, rows_ahead, bytes, true);
+            fetch_row(from, rows_ahead, bytes, false);
+        }
+        copy_row(to.first, from.first);
+    }
+}
+
+// A flake's row is a few pixels: copied in place, as a library call for
+// each row costs about as much as the copy.
+void copy_narrow_row(std::uint32_t* to, const std::uint32_t* from, int w) {
+    int i = 0;
+    for (; i + 4 <= w; i += 4) std::memcpy(to + i, from + i, 4 * sizeof(std::uint32_t));
+    if (w & 2) {
+        std::memcpy(to + i, from + i, 2 * sizeof(std::uint32_t));
+        i += 2;
+    }
+    if (w & 1) to[i] = from[i];
+}
+
 void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
     // The destination first: should it detach, a source that is the same
     // image then reads the detached pixels.
     Rows<std::uint32_t> to = rows_at(dst, x, y);
     Rows<const std::uint32_t> from = rows_at(src, sx, sy);
-    if (&dst == &src && sy < y) {
-        // Bottom row first, so that an overlapping copy reads every row before
-        // it is overwritten.
-        to.first += (h - 1) * to.stride;
-        from.first += (h - 1) * from.stride;
-        to.stride = -to.stride;
-        from.stride = -from.stride;
-    }
-    if (w == 1) {
+    const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
+    if (&dst == &src) {
+        if (sy < y) {
+            // Bottom row first, so that an overlapping copy reads every row
+            // before it is overwritten.
+            to.first += (h - 1) * to.stride;
+            from.first += (h - 1) * from.stride;
+            to.stride = -to.stride;
+            from.stride = -from.stride;
+        }
         for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
-            *to.first = *from.first;
+            std::memmove(to.first, from.first, bytes);
         }
         return;
     }
-    const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
+    if (bytes <= narrow_bytes) {
+        for_each_row(to, from, w, h,
+                     [w](std::uint32_t* t, const std::uint32_t* f) { copy_narrow_row(t, f, w); });
+        return;
+    }
     for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
-        std::memmove(to.first, from.first, bytes);
+        std::memcpy(to.first, from.first, bytes);
     }
 }
 
 void or_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
-    Rows<std::uint32_t> to = rows_at(dst, x, y);
-    Rows<const std::uint32_t> from = rows_at(src, sx, sy);
-    for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
-        for (int i = 0; i < w; ++i) to.first[i] |= from.first[i];
-    }
+    for_each_row(rows_at(dst, x, y), rows_at(src, sx, sy), w, h,
+                 [w](std::uint32_t* t, const std::uint32_t* f) {
+                     for (int i = 0; i < w; ++i) t[i] |= f[i];
+                 });
 }
 
 }  // namespace

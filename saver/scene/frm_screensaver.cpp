@@ -248,8 +248,9 @@ void FrmScreensaver::main_loop() {
 }
 
 void FrmScreensaver::transition_pause(std::int32_t ms) {
+    if (!transition_pacing_.pause_ends_batch(ms, get_ticks())) return;
     ascreen_->present();
-    wait_ms(ms, [this] { return answer_due(state_); });
+    platform::wait_until(transition_pacing_.deadline(), [this] { return answer_due(state_); });
 }
 
 void FrmScreensaver::handle_time() {

@@ -14,6 +14,7 @@
 #include "saver/settings/shared_state.h"
 #include "saver/show/frame_stats.h"
 #include "saver/show/scene_show.h"
+#include "saver/show/transition_pacing.h"
 
 class QLineEdit;
 
@@ -76,6 +77,7 @@ class FrmScreensaver : public QWidget {
     bool saving_wallpaper_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;
+    TransitionPacing transition_pacing_;
     SceneAudio audio_;
     PasswordPrompt prompt_;
 };

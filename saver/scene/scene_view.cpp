@@ -65,14 +65,6 @@ void SceneView::present() {
         return;
     }
     const double ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
-        // The presenter's rectangles already form bands, as a region keeps
-        // them: one update, no region arithmetic.
-        QRegion region;
-        region.setRects(changes.data(), static_cast<int>(changes.size()));
-        update(region);
-        return;
-    }
     for (const QRect& r : changes) {
         update(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
                    .toAlignedRect());

@@ -1,35 +1,95 @@
-// Merging changed areas into horizontal bands. A band is a fixed run of rows;
-// in each band the changed columns become a few intervals, and neighbouring
-// bands with the same intervals join. Rectangles of one band share their top
-// and bottom, so a region built from them keeps them as they are.
+// Joining changed areas. Two rectangles become their bounding rectangle when
+// they overlap, or when the bounding rectangle costs less to receive than
+// both; this repeats until no pair is left to join, so what remains is
+// disjoint. Measured on the X server, a request costs about as much as
+// copying 600 pixels, and every row of a rectangle a few pixels more.
 #include "saver/show/screen_presenter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace corvala {
 namespace {
 
-// Rows per band, and the widest gap between two changed intervals of a band
-// that is still sent as part of one rectangle: a request costs about as much
-// as copying a few thousand pixels.
-constexpr int band_rows = 32;
-constexpr int joined_gap = 96;
+constexpr std::int64_t request_cost = 600;
+constexpr std::int64_t row_cost = 8;
+
+// A rectangle by its edges, right and bottom excluded; empty once joined
+// into another.
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool empty() const { return right <= left; }
+    int height() const { return bottom - top; }
+    std::int64_t receiving_cost() const {
+        return request_cost + row_cost * height() +
+               static_cast<std::int64_t>(right - left) * height();
+    }
+};
+
+Box bounding(const Box& a, const Box& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+bool worth_joining(const Box& a, const Box& b) {
+    const bool overlap =
+        a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return overlap || bounding(a, b).receiving_cost() <= a.receiving_cost() + b.receiving_cost();
+}
+
+// How far a box can lie from b and still be worth joining: the gap alone
+// costs at least its width times b's height to the right, and its height
+// times b's width (and the rows) below or above.
+struct Reach {
+    int right;
+    int rows;
+};
+
+Reach reach_of(const Box& b) {
+    return {b.right + static_cast<int>(request_cost / b.height() + row_cost),
+            static_cast<int>(request_cost / (b.right - b.left + row_cost) + 1)};
+}
+
+// One pass over the boxes sorted by their left edge; joined ones are
+// removed, and the rest stay sorted, as a join keeps the left edge. True
+// when any pair was joined.
+bool join_pass(std::vector<Box>& boxes) {
+    bool joined = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        Box& box = boxes[i];
+        if (box.empty()) continue;
+        Reach reach = reach_of(box);
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left <= reach.right; ++j) {
+            Box& other = boxes[j];
+            if (other.top - box.bottom >= reach.rows || box.top - other.bottom >= reach.rows ||
+                other.empty() || !worth_joining(box, other)) {
+                continue;
+            }
+            // The left edge stays, as the boxes are sorted by it.
+            box = bounding(box, other);
+            reach = reach_of(box);
+            other.right = other.left;
+            joined = true;
+        }
+    }
+    std::erase_if(boxes, [](const Box& b) { return b.empty(); });
+    return joined;
+}
 
 }  // namespace
 
 void ScreenPresenter::resize(int width, int height) {
     image_.resize(width, height);
-    forget_changes();
+    pending_.clear();
 }
 
 void ScreenPresenter::use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line) {
     image_.use_memory(pixels, width, height, bytes_per_line);
-    forget_changes();
-}
-
-void ScreenPresenter::forget_changes() {
     pending_.clear();
-    bands_.assign((image_.height() + band_rows - 1) / band_rows, {});
 }
 
 void ScreenPresenter::copy_from(const platform::Surface& src, int x, int y, int w, int h, int sx,
@@ -43,51 +103,20 @@ void ScreenPresenter::mark_changed(const QRect& area) {
     if (!clipped.isEmpty()) pending_.push_back(clipped);
 }
 
-void ScreenPresenter::merge_band(std::vector<Interval>& intervals) const {
-    std::sort(intervals.begin(), intervals.end(),
-              [](const Interval& a, const Interval& b) { return a.left < b.left; });
-    std::size_t kept = 0;
-    for (std::size_t i = 1; i < intervals.size(); ++i) {
-        if (intervals[i].left <= intervals[kept].right + joined_gap) {
-            intervals[kept].right = std::max(intervals[kept].right, intervals[i].right);
-        } else {
-            intervals[++kept] = intervals[i];
-        }
-    }
-    if (!intervals.empty()) intervals.resize(kept + 1);
-}
-
 std::vector<QRect> ScreenPresenter::take_changes() {
-    std::vector<QRect> merged;
-    if (pending_.empty()) return merged;
+    std::vector<Box> boxes;
+    boxes.reserve(pending_.size());
     for (const QRect& r : pending_) {
-        for (int band = r.top() / band_rows; band <= r.bottom() / band_rows; ++band) {
-            bands_[band].push_back({r.left(), r.right() + 1});
-        }
+        boxes.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
     pending_.clear();
-
-    const int height = image_.height();
-    std::size_t first_of_previous = 0;
-    const std::vector<Interval>* previous = nullptr;
-    for (std::size_t band = 0; band < bands_.size(); ++band) {
-        std::vector<Interval>& intervals = bands_[band];
-        merge_band(intervals);
-        const int top = static_cast<int>(band) * band_rows;
-        const int rows = std::min(band_rows, height - top);
-        if (previous && !intervals.empty() && intervals == *previous) {
-            for (std::size_t i = first_of_previous; i < merged.size(); ++i) {
-                merged[i].setBottom(merged[i].bottom() + rows);
-            }
-        } else {
-            first_of_previous = merged.size();
-            for (const Interval& iv : intervals) {
-                merged.emplace_back(iv.left, top, iv.right - iv.left, rows);
-            }
-        }
-        previous = intervals.empty() ? nullptr : &intervals;
-    }
-    for (auto& intervals : bands_) intervals.clear();
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Box& a, const Box& b) { return a.left < b.left; });
+    // A pass may grow a box into one that it had already passed by.
+    while (join_pass(boxes)) continue;
+    std::vector<QRect> merged;
+    merged.reserve(boxes.size());
+    for (const Box& b : boxes) merged.emplace_back(b.left, b.top, b.right - b.left, b.height());
     return merged;
 }
 

@@ -1,8 +1,9 @@
 // The pixels of the visible surface and the areas of them that the screen has
 // not received yet. Every copy onto the visible surface goes into its image
 // here, rectangle by rectangle; the screen then receives the changed areas
-// merged into a few rectangles laid out in horizontal bands, so the window
-// system sends few requests while the screen ends up with exactly the image.
+// joined where one rectangle costs the window system less than two, so it
+// copies few pixels in few requests while the screen ends up with exactly the
+// image.
 #pragma once
 
 #include <QRect>
@@ -34,17 +35,8 @@ class ScreenPresenter {
     std::vector<QRect> take_changes();
 
   private:
-    struct Interval {
-        int left;
-        int right;
-        bool operator==(const Interval&) const = default;
-    };
-    void merge_band(std::vector<Interval>& intervals) const;
-    void forget_changes();
-
     platform::Surface image_;
     std::vector<QRect> pending_;
-    std::vector<std::vector<Interval>> bands_;
 };
 
 }  // namespace corvala

@@ -195,27 +195,73 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PresenterIdentityTest,
                          ::testing::Values(IdentityCase{333, 199, true},
                                            IdentityCase{1280, 720, false}));
 
-TEST(ScreenPresenterTest, MergesIntoDisjointBandRectangles) {
+TEST(ScreenPresenterTest, MergesIntoDisjointRectanglesCoveringEveryChange) {
     ScreenPresenter presenter;
     presenter.resize(1920, 1080);
     platform::SeededRandom random(4);
-    int changed = 0;
+    std::vector<QRect> changed;
     for (int i = 0; i < 500; ++i) {
         const int x = static_cast<int>(random.uniform() * 1940) - 10;
         const int y = static_cast<int>(random.uniform() * 1100) - 10;
-        presenter.mark_changed(QRect(x, y, 20, 22));
-        ++changed;
+        changed.emplace_back(x, y, 20, 22);
+        presenter.mark_changed(changed.back());
     }
     const std::vector<QRect> merged = presenter.take_changes();
-    EXPECT_LT(static_cast<int>(merged.size()), changed);
+    EXPECT_LT(merged.size(), changed.size());
+    std::vector<bool> covered(1920 * 1080, false);
     for (std::size_t i = 0; i < merged.size(); ++i) {
-        EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(merged[i]));
+        ASSERT_TRUE(QRect(0, 0, 1920, 1080).contains(merged[i]));
         for (std::size_t j = i + 1; j < merged.size(); ++j) {
             EXPECT_FALSE(merged[i].intersects(merged[j])) << i << " " << j;
         }
+        for (int y = merged[i].top(); y <= merged[i].bottom(); ++y)
+            for (int x = merged[i].left(); x <= merged[i].right(); ++x)
+                covered[y * 1920 + x] = true;
+    }
+    for (const QRect& r : changed) {
+        const QRect inside = r & QRect(0, 0, 1920, 1080);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ASSERT_TRUE(covered[y * 1920 + x]) << x << "," << y;
     }
     EXPECT_FALSE(presenter.has_changes());
 }
+
+// Two changed areas go as one rectangle when that is cheaper for the window
+// system than two, and as two when the one would cover much unchanged.
+struct JoinCase {
+    const char* name;
+    QRect first;
+    QRect second;
+    std::size_t rectangles;
+};
+
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenPresenterJoinTest : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(ScreenPresenterJoinTest, JoinsWhereOneRectangleCostsLess) {
+    const JoinCase& c = GetParam();
+    ScreenPresenter presenter;
+    presenter.resize(3840, 2160);
+    presenter.mark_changed(c.first);
+    presenter.mark_changed(c.second);
+    const std::vector<QRect> merged = presenter.take_changes();
+    EXPECT_EQ(merged.size(), c.rectangles);
+    if (c.rectangles == 1) {
+        EXPECT_EQ(merged[0], c.first | c.second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ScreenPresenterJoinTest,
+    ::testing::Values(
+        JoinCase{"overlapping", {100, 100, 19, 19}, {110, 110, 19, 19}, 1},
+        JoinCase{"flakes_side_by_side", {100, 100, 14, 14}, {124, 102, 14, 14}, 1},
+        JoinCase{"flakes_far_apart", {100, 100, 14, 14}, {400, 100, 14, 14}, 2},
+        JoinCase{"flakes_one_above_the_other", {100, 100, 14, 14}, {100, 400, 14, 14}, 2},
+        JoinCase{"columns_of_a_sweep", {100, 0, 1, 2160}, {102, 0, 1, 2160}, 1},
+        JoinCase{"columns_from_both_edges", {100, 0, 1, 2160}, {3739, 0, 1, 2160}, 2}));
 
 }  // namespace
 }  // namespace corvala
