@@ -1,5 +1,5 @@
 // Loading, saving and the first run, on a temporary home.
-#include "saver/startup/settings.h"
+#include "saver/settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/core/windows_folder.h"
 #include "platform/desktop/message_box.h"
 #include "saver/settings/list_files.h"
+#include "saver/startup/load_settings.h"
 #include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
 
