@@ -74,7 +74,7 @@ std::string missing_install_path_message() {
            std::string(build::support_email);
 }
 
-SettingsRead read_settings(SharedState& state, const FirstRunFailure& first_run_failed) {
+SettingsRead read_settings(SharedState& state, const FirstRunFailureNotice& first_run_failed) {
     Settings& s = state.settings;
     const platform::SettingsSection stored(settings_app_name, settings_section);
     read_key(s, stored, "install_path");

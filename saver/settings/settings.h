@@ -55,13 +55,13 @@ void set_setting_from_text(Settings& settings, const SettingKey& key, std::strin
 enum class SettingsRead { Read, InstallPathMissing };
 
 // Told of a first-run set-up that could not write, while the reading goes on.
-using FirstRunFailure = std::function<void(const platform::FileResult&)>;
+using FirstRunFailureNotice = std::function<void(const platform::FileResult&)>;
 
 // Reads every key from one read of the store, runs the first-run set-up,
 // derives the password. A missing installation path stops it before any
 // other key is read.
 [[nodiscard]] SettingsRead read_settings(SharedState& state,
-                                         const FirstRunFailure& first_run_failed);
+                                         const FirstRunFailureNotice& first_run_failed);
 // Scrambles the password, then writes the nine option keys and "misc" in one
 // change of the store.
 platform::FileResult save_settings(SharedState& state);
