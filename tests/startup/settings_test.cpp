@@ -214,6 +214,26 @@ TEST_F(FirstRunFailure, RunOnceWaitsUntilBothListsWereWritten) {
     EXPECT_TRUE(platform::regular_file_size(caption_file_path(state_)));
 }
 
+// Reading leaves every message to its caller: it ends nothing, shows nothing
+// and tells each failure, however often it runs.
+TEST_F(FirstRunFailure, ReadingTellsWhatItMetAndShowsNothing) {
+    FailureMessages messages;
+    std::vector<std::string> told;
+    const auto tell = [&told](const platform::FileResult& failure) {
+        told.push_back(failure.path);
+    };
+    EXPECT_EQ(read_settings(state_, tell), SettingsRead::InstallPathMissing);
+    EXPECT_FALSE(platform::regular_file_size(caption_file_path(state_)));
+
+    home_.install_at("/opt/corvala/");
+    block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
+    EXPECT_EQ(read_settings(state_, tell), SettingsRead::Read);
+    EXPECT_EQ(read_settings(state_, tell), SettingsRead::Read);
+    EXPECT_EQ(told,
+              std::vector<std::string>(2, platform::hive_file_path(platform::Hive::CurrentUser)));
+    EXPECT_TRUE(messages.texts.empty());
+}
+
 TEST_F(SettingsTest, AFailedSaveSaysWhichFile) {
     home_.install_at("/opt/corvala/");
     load_settings(state_);
