@@ -9,8 +9,9 @@
 
 #include "platform/core/file_io.h"
 #include "platform/core/registry.h"
+#include "saver/settings/settings.h"
 #include "saver/settings/shared_state.h"
-#include "saver/startup/settings.h"
+#include "saver/startup/load_settings.h"
 
 namespace {
 

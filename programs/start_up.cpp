@@ -15,8 +15,8 @@
 #include "saver/scene/scene_entry.h"
 #include "saver/settings/command_line.h"
 #include "saver/settings/shared_state.h"
+#include "saver/startup/load_settings.h"
 #include "saver/startup/mode_windows.h"
-#include "saver/startup/settings.h"
 
 namespace corvala {
 namespace {

@@ -4,24 +4,13 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
+
+#include "platform/core/message_request.h"
 
 class QMessageBox;
 class QWidget;
 
 namespace corvala::platform {
-
-enum class MessageIcon { None, Information, Warning, Critical, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class MessageResult { Ok, Cancel, Yes, No };
-
-struct MessageRequest {
-    std::string title;
-    std::string text;
-    MessageIcon icon = MessageIcon::None;
-    MessageButtons buttons = MessageButtons::Ok;
-};
 
 // Shows a modal box with exactly this title, text, icon and buttons and gives
 // the button the user chose.

@@ -12,8 +12,8 @@
 #include "saver/dialogs/frm_options.h"
 #include "saver/scene/scene_entry.h"
 #include "saver/settings/shared_state.h"
+#include "saver/startup/load_settings.h"
 #include "saver/startup/os_wrappers.h"
-#include "saver/startup/settings.h"
 
 namespace corvala {
 

@@ -9,9 +9,9 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/settings_store.h"
-#include "platform/desktop/keyboard_layout.h"
+#include "platform/desktop/active_keyboard_layout.h"
 #include "platform/desktop/message_box.h"
-#include "saver/dialogs/new_password_rules.h"
+#include "saver/dialog_logic/new_password_rules.h"
 #include "saver/dialogs/password_box.h"
 #include "saver/settings/password_scrambler.h"
 #include "saver/settings/shared_state.h"
@@ -91,7 +91,7 @@ void FrmNewPassword::Form_Load() {
 void FrmNewPassword::on_ok_button_click() {
     const NewPasswordCheck check =
         check_new_password(password_box_->text().toStdString(), confirm_box_->text().toStdString(),
-                           platform::KeyboardLayout::active());
+                           platform::active_keyboard_layout());
     if (check.entries) {
         password_box_->setText(characters_of(check.entries->first));
         confirm_box_->setText(characters_of(check.entries->second));

@@ -8,14 +8,14 @@
 #include <QScrollBar>
 
 #include "platform/core/clock.h"
+#include "saver/dialog_logic/option_bindings.h"
 #include "saver/dialogs/frm_audio.h"
 #include "saver/dialogs/frm_captions.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/graphical_button.h"
-#include "saver/dialogs/option_bindings.h"
 #include "saver/dialogs/option_slider.h"
+#include "saver/settings/settings.h"
 #include "saver/settings/shared_state.h"
-#include "saver/startup/settings.h"
 #include "saver/startup/write_failure.h"
 
 namespace corvala {

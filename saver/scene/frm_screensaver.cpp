@@ -37,8 +37,8 @@
 #include "saver/settings/system_password.h"
 #include "saver/show/clock_text.h"
 #include "saver/show/frame_decisions.h"
+#include "saver/startup/load_settings.h"
 #include "saver/startup/os_wrappers.h"
-#include "saver/startup/settings.h"
 
 namespace corvala {
 namespace {

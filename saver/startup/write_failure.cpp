@@ -3,12 +3,9 @@
 
 #include "platform/desktop/message_box.h"
 #include "saver/settings/shared_state.h"
+#include "saver/settings/write_failure_text.h"
 
 namespace corvala {
-
-std::string write_failure_text(const platform::FileResult& failure) {
-    return "This file could not be saved:\n" + failure.path + "\n\n" + failure.reason + ".";
-}
 
 void show_write_failure(QWidget* parent, const platform::FileResult& failure) {
     platform::message_box(parent, {std::string(product_name), write_failure_text(failure),

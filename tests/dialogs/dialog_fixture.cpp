@@ -9,7 +9,7 @@
 
 #include "platform/core/windows_folder.h"
 #include "saver/settings/command_line.h"
-#include "saver/startup/settings.h"
+#include "saver/startup/load_settings.h"
 #include "tests/support/program_runner.h"
 
 namespace corvala::test {

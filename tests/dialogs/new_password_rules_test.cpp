@@ -1,6 +1,6 @@
 // The change-password checks without a window, on a small layout of their
 // own: which pairs are stored, as what, and the message each refusal shows.
-#include "saver/dialogs/new_password_rules.h"
+#include "saver/dialog_logic/new_password_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The options dialog's control-to-setting table without a window: every
 // slider position and check state survives the trip into the settings and
 // back, and the scale rounds as the dialog has always shown it.
-#include "saver/dialogs/option_bindings.h"
+#include "saver/dialog_logic/option_bindings.h"
 
 #include <gtest/gtest.h>
 

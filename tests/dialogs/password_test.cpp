@@ -5,9 +5,9 @@
 #include <QStyle>
 
 #include "platform/core/settings_store.h"
-#include "platform/desktop/keyboard_layout.h"
+#include "platform/desktop/active_keyboard_layout.h"
+#include "saver/dialog_logic/unshift_text.h"
 #include "saver/dialogs/frm_newpassword.h"
-#include "saver/dialogs/unshift_text.h"
 #include "saver/settings/password_scrambler.h"
 #include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -28,7 +28,7 @@ void PrintTo(const UnshiftCase& c, std::ostream* os) { *os << c.name; }
 class UnshiftOnUsLayout : public testing::TestWithParam<UnshiftCase> {};
 
 TEST_P(UnshiftOnUsLayout, ConvertsKeyByKey) {
-    const auto layout = platform::KeyboardLayout::active();
+    const auto layout = platform::active_keyboard_layout();
     EXPECT_EQ(unshift_text(GetParam().typed, layout), GetParam().converted);
 }
 
@@ -47,12 +47,12 @@ TEST(UnshiftOnOtherLayouts, DeadKeysAndOtherGroupsAreRefusedOrFollowed) {
     // The international variant types the apostrophe with AltGr on the key
     // whose plain level is a dead accent.
     command_output("setxkbmap -layout us -variant intl");
-    EXPECT_EQ(unshift_text("'", platform::KeyboardLayout::active()), std::nullopt);
-    EXPECT_EQ(unshift_text("a", platform::KeyboardLayout::active()), "A");
+    EXPECT_EQ(unshift_text("'", platform::active_keyboard_layout()), std::nullopt);
+    EXPECT_EQ(unshift_text("a", platform::active_keyboard_layout()), "A");
     // A German layout swaps Y and Z and types "?" with Shift on the sharp-s key.
     command_output("setxkbmap -layout de");
-    EXPECT_EQ(unshift_text("zy?", platform::KeyboardLayout::active()), "ZY\u00df");
-    EXPECT_EQ(unshift_text("\u00fc", platform::KeyboardLayout::active()), "\u00dc");
+    EXPECT_EQ(unshift_text("zy?", platform::active_keyboard_layout()), "ZY\u00df");
+    EXPECT_EQ(unshift_text("\u00fc", platform::active_keyboard_layout()), "\u00dc");
     command_output("setxkbmap -layout us");
 }
 

@@ -1,5 +1,5 @@
 // Loading, saving and the first run, on a temporary home.
-#include "saver/startup/settings.h"
+#include "saver/settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/core/windows_folder.h"
 #include "platform/desktop/message_box.h"
 #include "saver/settings/list_files.h"
+#include "saver/startup/load_settings.h"
 #include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
 
@@ -211,6 +212,26 @@ TEST_F(FirstRunFailure, RunOnceWaitsUntilBothListsWereWritten) {
     load_settings(state_);
     EXPECT_EQ(stored("run_once"), "1");
     EXPECT_TRUE(platform::regular_file_size(caption_file_path(state_)));
+}
+
+// Reading leaves every message to its caller: it ends nothing, shows nothing
+// and tells each failure, however often it runs.
+TEST_F(FirstRunFailure, ReadingTellsWhatItMetAndShowsNothing) {
+    FailureMessages messages;
+    std::vector<std::string> told;
+    const auto tell = [&told](const platform::FileResult& failure) {
+        told.push_back(failure.path);
+    };
+    EXPECT_EQ(read_settings(state_, tell), SettingsRead::InstallPathMissing);
+    EXPECT_FALSE(platform::regular_file_size(caption_file_path(state_)));
+
+    home_.install_at("/opt/corvala/");
+    block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
+    EXPECT_EQ(read_settings(state_, tell), SettingsRead::Read);
+    EXPECT_EQ(read_settings(state_, tell), SettingsRead::Read);
+    EXPECT_EQ(told,
+              std::vector<std::string>(2, platform::hive_file_path(platform::Hive::CurrentUser)));
+    EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(SettingsTest, AFailedSaveSaysWhichFile) {

@@ -9,7 +9,8 @@
 #include "platform/core/registry.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/password_scrambler.h"
-#include "saver/startup/settings.h"
+#include "saver/settings/settings.h"
+#include "saver/startup/load_settings.h"
 #include "tests/startup/fresh_startup_test.h"
 
 namespace corvala {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/desktop/keyboard_layout.h"
-#include "platform/desktop/message_box.h"
+#include "platform/core/keyboard_layout.h"
+#include "platform/core/message_request.h"
 
 namespace corvala {
 

@@ -21,7 +21,7 @@ struct SettingKey {
     std::variant<std::string Settings::*, std::int16_t Settings::*, std::int32_t Settings::*> field;
 };
 
-// In the order in which load_settings reads them.
+// In the order in which read_settings reads them.
 inline const std::array<SettingKey, 12> setting_keys = {{
     {"install_path", "empty", &Settings::install_path},
     {"run_once", "0", &Settings::run_once},
@@ -51,17 +51,24 @@ std::string setting_text(const Settings& settings, const SettingKey& key);
 // does not fit its width gives the key's default.
 void set_setting_from_text(Settings& settings, const SettingKey& key, std::string_view text);
 
+// What reading the settings met that stops the program.
+enum class SettingsRead { Read, InstallPathMissing };
+
+// Told of a first-run set-up that could not write, while the reading goes on.
+using FirstRunFailureNotice = std::function<void(const platform::FileResult&)>;
+
 // Reads every key from one read of the store, runs the first-run set-up,
-// derives the password. A missing installation path shows the fatal message
-// and ends the process with a failure status.
-void load_settings(SharedState& state);
+// derives the password. A missing installation path stops it before any
+// other key is read.
+[[nodiscard]] SettingsRead read_settings(SharedState& state,
+                                         const FirstRunFailureNotice& first_run_failed);
 // Scrambles the password, then writes the nine option keys and "misc" in one
 // change of the store.
 platform::FileResult save_settings(SharedState& state);
 // Writes the default lists and then stores "run_once" only once the store
 // has proved writable, so a store that cannot be written never lets every
-// start replace the user's lists; a failure is shown once per process.
-void first_run_setup(SharedState& state);
+// start replace the user's lists; gives the first write that failed.
+platform::FileResult first_run_setup(SharedState& state);
 
 // The six lines of the fatal message, joined by carriage returns.
 std::string missing_install_path_message();

@@ -1,5 +1,5 @@
 // Conversion through the keyboard layout, one character at a time.
-#include "saver/dialogs/unshift_text.h"
+#include "saver/dialog_logic/unshift_text.h"
 
 #include <QList>
 #include <QString>

@@ -1,18 +1,14 @@
-// Loading and saving the settings, and the first-run set-up.
-#include "saver/startup/settings.h"
+// Reading and saving the settings, and the first-run set-up.
+#include "saver/settings/settings.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
 #include "common/number_text.h"
 #include "corvala_build_settings.h"
 #include "platform/core/settings_store.h"
-#include "platform/desktop/message_box.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/password_scrambler.h"
-#include "saver/startup/write_failure.h"
 
 namespace corvala {
 namespace {
@@ -26,12 +22,6 @@ void read_key(Settings& settings, const platform::SettingsSection& stored, std::
     set_setting_from_text(settings, k, stored.get(k.key, k.default_text));
 }
 
-void report_first_run_failure(SharedState& state, const platform::FileResult& failure) {
-    if (state.first_run_failure_shown) return;
-    state.first_run_failure_shown = true;
-    show_write_failure(nullptr, failure);
-}
-
 template <typename Int>
 Int whole_or_default(std::string_view text, std::string_view default_text) {
     const auto value = whole_number(text, std::numeric_limits<Int>::min(),
@@ -39,11 +29,6 @@ Int whole_or_default(std::string_view text, std::string_view default_text) {
     if (value) return static_cast<Int>(*value);
     return static_cast<Int>(*whole_number(default_text, std::numeric_limits<Int>::min(),
                                           std::numeric_limits<Int>::max()));
-}
-
-[[noreturn]] void end_process_failed() {
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -89,20 +74,17 @@ std::string missing_install_path_message() {
            std::string(build::support_email);
 }
 
-void load_settings(SharedState& state) {
+SettingsRead read_settings(SharedState& state, const FirstRunFailureNotice& first_run_failed) {
     Settings& s = state.settings;
     const platform::SettingsSection stored(settings_app_name, settings_section);
     read_key(s, stored, "install_path");
-    if (s.install_path == "empty") {
-        platform::message_box(nullptr, {std::string(product_name), missing_install_path_message(),
-                                        platform::MessageIcon::None, platform::MessageButtons::Ok});
-        end_process_failed();
-    }
+    if (s.install_path == "empty") return SettingsRead::InstallPathMissing;
     if (s.install_path.empty() || s.install_path.back() != '/') s.install_path += '/';
     read_key(s, stored, "run_once");
-    first_run_setup(state);
+    if (const auto result = first_run_setup(state); !result.ok()) first_run_failed(result);
     for (std::size_t i = 2; i < setting_keys.size(); ++i) read_key(s, stored, setting_keys[i].key);
     unscramble_password(state);
+    return SettingsRead::Read;
 }
 
 platform::FileResult save_settings(SharedState& state) {
@@ -115,9 +97,9 @@ platform::FileResult save_settings(SharedState& state) {
     return platform::save_settings_values(settings_app_name, settings_section, values);
 }
 
-void first_run_setup(SharedState& state) {
+platform::FileResult first_run_setup(SharedState& state) {
     Settings& s = state.settings;
-    if (s.run_once == 1) return;
+    if (s.run_once == 1) return {};
     std::vector<std::string> tunes;
     for (const auto name : build::default_tunes) tunes.push_back(s.install_path + std::string(name));
     auto result = store("run_once", std::to_string(s.run_once));
@@ -129,11 +111,8 @@ void first_run_setup(SharedState& state) {
                                  caption_limit);
     }
     if (result.ok()) result = store("run_once", "1");
-    if (!result.ok()) {
-        report_first_run_failure(state, result);
-        return;
-    }
-    s.run_once = 1;
+    if (result.ok()) s.run_once = 1;
+    return result;
 }
 
 }  // namespace corvala

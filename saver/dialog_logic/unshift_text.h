@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/desktop/keyboard_layout.h"
+#include "platform/core/keyboard_layout.h"
 
 namespace corvala {
 

@@ -1,5 +1,5 @@
 // The options dialog's control-to-setting table at work.
-#include "saver/dialogs/option_bindings.h"
+#include "saver/dialog_logic/option_bindings.h"
 
 #include <stdexcept>
 #include <type_traits>

@@ -1,9 +1,9 @@
 // The change-password checks, in the order the user meets their messages.
-#include "saver/dialogs/new_password_rules.h"
+#include "saver/dialog_logic/new_password_rules.h"
 
 #include <QString>
 
-#include "saver/dialogs/unshift_text.h"
+#include "saver/dialog_logic/unshift_text.h"
 
 namespace corvala {
 namespace {

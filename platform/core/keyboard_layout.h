@@ -1,6 +1,6 @@
-// The keyboard layout active on the program's X display, asked the way a
-// password is normalised: which key types a character, and what that same
-// key types with no modifier held (letters in upper case).
+// A keyboard layout's key symbols, asked the way a password is normalised:
+// which key types a character, and what that same key types with no
+// modifier held (letters in upper case).
 #pragma once
 
 #include <vector>
@@ -19,17 +19,13 @@ struct UnshiftedKey {
 
 class KeyboardLayout {
   public:
-    // The current layout group of the display's core keyboard; a layout
-    // without keys when there is no X display.
-    static KeyboardLayout active();
+    // The key symbols of every key, listed by shift level.
+    explicit KeyboardLayout(std::vector<std::vector<unsigned long>> keysyms_by_key)
+        : keys_(std::move(keysyms_by_key)) {}
 
     // The key is the first that types the character at the lowest shift
     // level, so a plain key wins over one that needs Shift or AltGr.
     UnshiftedKey unshifted(char32_t character) const;
-
-    // A layout from key symbols listed per key by shift level (tests).
-    explicit KeyboardLayout(std::vector<std::vector<unsigned long>> keysyms_by_key)
-        : keys_(std::move(keysyms_by_key)) {}
 
   private:
     std::vector<std::vector<unsigned long>> keys_;

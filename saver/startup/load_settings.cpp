@@ -1,0 +1,34 @@
+// The messages of loading the settings.
+#include "saver/startup/load_settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/desktop/message_box.h"
+#include "saver/settings/settings.h"
+#include "saver/startup/write_failure.h"
+
+namespace corvala {
+namespace {
+
+[[noreturn]] void end_process_failed() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void load_settings(SharedState& state) {
+    const auto show_first_run_failure = [&state](const platform::FileResult& failure) {
+        if (state.first_run_failure_shown) return;
+        state.first_run_failure_shown = true;
+        show_write_failure(nullptr, failure);
+    };
+    if (read_settings(state, show_first_run_failure) == SettingsRead::InstallPathMissing) {
+        platform::message_box(nullptr, {std::string(product_name), missing_install_path_message(),
+                                        platform::MessageIcon::None, platform::MessageButtons::Ok});
+        end_process_failed();
+    }
+}
+
+}  // namespace corvala
