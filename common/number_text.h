@@ -16,7 +16,6 @@ double round_half_even(double value);
 
 // A whole stored number: the text must be a decimal number (blanks around it
 // allowed) whose rounded value fits the range; nullopt otherwise.
-std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t min,
-                                         std::int64_t max);
+std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t min, std::int64_t max);
 
 }  // namespace corvala

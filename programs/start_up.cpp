@@ -52,9 +52,7 @@ bool user_folders_or_refusal() {
 
 std::string get_windows_dir() { return with_trailing_separator(platform::windows_directory()); }
 
-bool no_window_titled(std::string_view title) {
-    return !platform::top_level_window_titled(title);
-}
+bool no_window_titled(std::string_view title) { return !platform::top_level_window_titled(title); }
 
 int run_main(std::string_view arguments) {
     SharedState s;

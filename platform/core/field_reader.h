@@ -13,7 +13,7 @@
 namespace corvala::platform {
 
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view bytes) : data_(bytes) {}
 
     bool at_end() const { return pos_ >= data_.size(); }
@@ -21,7 +21,7 @@ public:
     // The next field, or nullopt when asked at the end of the data.
     std::optional<std::string> next();
 
-private:
+  private:
     std::string quoted_field();
     std::string plain_field();
     void skip_delimiter();

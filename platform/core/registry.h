@@ -31,8 +31,7 @@ std::string full_key_path(Hive hive, std::string_view key_path);
 
 // Key paths below the root, such as "Control Panel\Desktop".
 bool registry_key_exists(Hive hive, std::string_view key_path);
-std::optional<RegValue> registry_value(Hive hive, std::string_view key_path,
-                                       std::string_view name);
+std::optional<RegValue> registry_value(Hive hive, std::string_view key_path, std::string_view name);
 
 // Sets every value in one change of the file; on failure the old file stays.
 using NamedValues = std::vector<std::pair<std::string, RegValue>>;

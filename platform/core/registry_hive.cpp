@@ -74,7 +74,8 @@ bool parse_value(std::string_view data, RegValue& value) {
         same_text_ignoring_case(data.substr(0, dword_prefix.size()), dword_prefix)) {
         std::uint32_t number = 0;
         const auto digits = data.substr(dword_prefix.size());
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
+        const auto [end, ec] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
         if (ec != std::errc{} || end != digits.data() + digits.size()) return false;
         value = RegValue::number(number);
         return true;
@@ -141,9 +142,15 @@ std::string RegistryHive::serialize() const {
             } else {
                 out += quoted(e.name) + "=";
                 switch (e.value.kind) {
-                    case RegValue::Kind::String: out += quoted(e.value.text); break;
-                    case RegValue::Kind::Dword: out += "dword:" + hex8(e.value.dword); break;
-                    case RegValue::Kind::Other: out += e.value.text; break;
+                    case RegValue::Kind::String:
+                        out += quoted(e.value.text);
+                        break;
+                    case RegValue::Kind::Dword:
+                        out += "dword:" + hex8(e.value.dword);
+                        break;
+                    case RegValue::Kind::Other:
+                        out += e.value.text;
+                        break;
                 }
             }
             out += "\r\n";

@@ -19,15 +19,15 @@ namespace corvala::platform {
 struct RegValue {
     enum class Kind { String, Dword, Other };
     Kind kind = Kind::String;
-    std::string text;        // String: the text; Other: everything after '='
-    std::uint32_t dword = 0; // Dword only
+    std::string text;         // String: the text; Other: everything after '='
+    std::uint32_t dword = 0;  // Dword only
 
     static RegValue string(std::string text) { return {Kind::String, std::move(text), 0}; }
     static RegValue number(std::uint32_t value) { return {Kind::Dword, {}, value}; }
 };
 
 class RegistryHive {
-public:
+  public:
     static RegistryHive parse(std::string_view file_bytes);
     std::string serialize() const;
 
@@ -36,7 +36,7 @@ public:
     bool has_key(std::string_view key_path) const;
     void set(std::string_view key_path, std::string_view name, RegValue value);
 
-private:
+  private:
     struct Entry {
         std::string name;  // empty with raw set: a line kept verbatim
         RegValue value;

@@ -24,8 +24,8 @@ void read_key(Settings& settings, const platform::SettingsSection& stored, std::
 
 template <typename Int>
 Int whole_or_default(std::string_view text, std::string_view default_text) {
-    const auto value = whole_number(text, std::numeric_limits<Int>::min(),
-                                    std::numeric_limits<Int>::max());
+    const auto value =
+        whole_number(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
     if (value) return static_cast<Int>(*value);
     return static_cast<Int>(*whole_number(default_text, std::numeric_limits<Int>::min(),
                                           std::numeric_limits<Int>::max()));
@@ -101,7 +101,8 @@ platform::FileResult first_run_setup(SharedState& state) {
     Settings& s = state.settings;
     if (s.run_once == 1) return {};
     std::vector<std::string> tunes;
-    for (const auto name : build::default_tunes) tunes.push_back(s.install_path + std::string(name));
+    for (const auto name : build::default_tunes)
+        tunes.push_back(s.install_path + std::string(name));
     auto result = store("run_once", std::to_string(s.run_once));
     if (result.ok()) result = write_list_file(audio_file_path(state), tunes, audio_limit);
     if (result.ok()) {

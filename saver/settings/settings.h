@@ -39,9 +39,8 @@ inline const std::array<SettingKey, 12> setting_keys = {{
 
 // The order in which save_settings writes the option keys ("misc" follows).
 inline constexpr std::array<std::string_view, 9> saved_option_keys = {
-    "frame_rate",        "save_as_wallpaper", "scroller_active",
-    "scroller_delay",    "audio_seconds",     "show_time",
-    "cycle_speed_value", "object_frequency",  "audio_on"};
+    "frame_rate", "save_as_wallpaper", "scroller_active",  "scroller_delay", "audio_seconds",
+    "show_time",  "cycle_speed_value", "object_frequency", "audio_on"};
 
 const SettingKey& setting_key(std::string_view key);
 

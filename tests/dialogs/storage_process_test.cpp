@@ -104,7 +104,8 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     command_output("xdotool key alt+e");
     answer_failure_message();
     EXPECT_TRUE(wait_for_window(GetParam().title, timeout_ms)) << "stays open";
-    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path(state_))), captions);
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path(state_))),
+              captions);
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path(state_))), audio);
 }
 

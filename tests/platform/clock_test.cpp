@@ -20,7 +20,8 @@ TEST(Clock, WaitPumpsOnceEvenForNothingAndServesTimers) {
     QCoreApplication app(argc, nullptr);
     for (const int ms : {0, -5}) {
         int posted = 0;
-        QMetaObject::invokeMethod(&app, [&] { ++posted; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &app, [&] { ++posted; }, Qt::QueuedConnection);
         wait_ms(ms);
         EXPECT_EQ(posted, 1) << ms;
     }

@@ -60,11 +60,19 @@ TEST(FieldLine, PlainEntriesAreWrittenAsTheyStand) {
 }
 
 TEST(FieldLine, EveryAwkwardEntryReadsBackExactly) {
-    const std::vector<std::string> entries = {
-        "one, two",        "\"quoted\"",     "  leading blanks", "trailing blank ",
-        "\ttab",           "",               "mid \"quote\" here", "a\"",
-        "caf\xe9 \x80 10", ",",              "\"",                "line\r\nbreak",
-        "plain"};
+    const std::vector<std::string> entries = {"one, two",
+                                              "\"quoted\"",
+                                              "  leading blanks",
+                                              "trailing blank ",
+                                              "\ttab",
+                                              "",
+                                              "mid \"quote\" here",
+                                              "a\"",
+                                              "caf\xe9 \x80 10",
+                                              ",",
+                                              "\"",
+                                              "line\r\nbreak",
+                                              "plain"};
     std::string file;
     for (const auto& e : entries) file += field_line(e) + "\r\n";
     EXPECT_EQ(all_fields(file), entries);

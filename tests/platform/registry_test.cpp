@@ -22,7 +22,8 @@ TEST(RegistryHive, ReadsStringsAndDwordsWithoutRegardToCase) {
         "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"
         "\"ScreenSaveUsePassword\"=dword:00000001\r\n"
         "\"Wallpaper\"=\"C:\\\\pic \\\"one\\\".bmp\"\r\n");
-    const auto* flag = hive.find("hkey_current_user\\control panel\\desktop", "screensaveusepassword");
+    const auto* flag =
+        hive.find("hkey_current_user\\control panel\\desktop", "screensaveusepassword");
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->kind, RegValue::Kind::Dword);
     EXPECT_EQ(flag->dword, 1u);
@@ -70,17 +71,17 @@ TEST(SettingsStore, RoundTripsTextAndKeepsOtherValues) {
     const auto bytes = read_whole_file(hive_file_path(Hive::CurrentUser));
     ASSERT_TRUE(bytes);
     EXPECT_NE(bytes->find("Caf\xc3\xa9 \xe2\x82\xac 5"), std::string::npos) << "stored as UTF-8";
-    EXPECT_EQ(registry_value(Hive::CurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword")
-                  ->dword,
-              1u);
+    EXPECT_EQ(
+        registry_value(Hive::CurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword")->dword,
+        1u);
 }
 
 TEST(SettingsStore, AFailedWriteLeavesTheOldFile) {
     test::TempHome home;
     ASSERT_TRUE(save_setting("App", "Config", "kept", "yes").ok());
     const auto folder = std::filesystem::path(hive_file_path(Hive::CurrentUser)).parent_path();
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool written = save_setting("App", "Config", "other", "x").ok();
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     if (::geteuid() != 0) {

@@ -211,8 +211,7 @@ TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
 
     // Flakes move, outside the clock box.
     EXPECT_TRUE(test::poll_until(
-        [&] { return pixels_changed_below_clock(first, test::root_screenshot()) > 100; },
-        10000));
+        [&] { return pixels_changed_below_clock(first, test::root_screenshot()) > 100; }, 10000));
 
     // The clock box: 1035 x 225 twips of navy in the top-right corner.
     EXPECT_EQ(first.pixel(1920 - 69, 0), navy);

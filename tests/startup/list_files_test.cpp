@@ -15,7 +15,7 @@ namespace corvala {
 namespace {
 
 class ListFilesTest : public test::FreshStartupTest {
-protected:
+  protected:
     std::string file_of_size(const std::string& name, std::size_t size) {
         const std::string path = home_.root() + "/" + name;
         platform::write_file_atomically(path, std::string(size, 'x'));
@@ -26,7 +26,6 @@ protected:
         for (int i = 1; i <= count; ++i) text += "caption " + std::to_string(i) + "\r\n";
         return text;
     }
-
 };
 
 TEST_F(ListFilesTest, MissingOrEmptyFilesGiveEmptyLists) {
@@ -57,10 +56,15 @@ TEST_F(ListFilesTest, SavingKeepsOnlyTheFirstHundred) {
 }
 
 TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
-    const std::vector<std::string> captions = {
-        "Hello, world",   "\"In quotes\"",   "  leading blanks",    "trailing blank ",
-        "",               "He said \"hi\"",  "Caf\xc3\xa9 \xe2\x82\xac 5", "\ttabbed",
-        "plain caption"};
+    const std::vector<std::string> captions = {"Hello, world",
+                                               "\"In quotes\"",
+                                               "  leading blanks",
+                                               "trailing blank ",
+                                               "",
+                                               "He said \"hi\"",
+                                               "Caf\xc3\xa9 \xe2\x82\xac 5",
+                                               "\ttabbed",
+                                               "plain caption"};
     state_.captions = captions;
     save_captions(state_);
     state_.captions.clear();

@@ -82,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegistryValue, DwordsArePaddedThenCutAndStrangeRootsGiveNothing) {
     test::TempHome home;
-    platform::set_registry_value(platform::Hive::CurrentUser, "K", "one", platform::RegValue::number(1));
-    platform::set_registry_value(platform::Hive::CurrentUser, "K", "big", platform::RegValue::number(1234));
+    platform::set_registry_value(platform::Hive::CurrentUser, "K", "one",
+                                 platform::RegValue::number(1));
+    platform::set_registry_value(platform::Hive::CurrentUser, "K", "big",
+                                 platform::RegValue::number(1234));
     platform::set_registry_value(platform::Hive::CurrentUser, "K", "long",
                                  platform::RegValue::string(std::string(255, 'x')));
     platform::set_registry_value(platform::Hive::CurrentUser, "K", "fits",

@@ -21,7 +21,7 @@ namespace corvala {
 namespace {
 
 class SettingsTest : public test::FreshStartupTest {
-protected:
+  protected:
     static std::string stored(const char* key) {
         return platform::get_setting(settings_app_name, settings_section, key, "<none>");
     }
@@ -49,8 +49,9 @@ TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
     EXPECT_EQ(state_.password, "");
 
     const auto captions = platform::read_whole_file(caption_file_path(state_));
-    EXPECT_EQ(captions, "Welcome To Corvala Screen Saver!\r\n"
-                        "You can adjust the frame rate and how often to have it snow.\r\n");
+    EXPECT_EQ(captions,
+              "Welcome To Corvala Screen Saver!\r\n"
+              "You can adjust the frame rate and how often to have it snow.\r\n");
     const auto audio = platform::read_whole_file(audio_file_path(state_));
     ASSERT_TRUE(audio);
     EXPECT_EQ(std::count(audio->begin(), audio->end(), '\n'), 10);

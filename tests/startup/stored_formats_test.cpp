@@ -77,7 +77,7 @@ TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
     platform::write_file_atomically(caption_file_path(state_), caption_file);
     load_captions(state_);
     EXPECT_EQ(state_.captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
-                                                           "\"quoted\", comma", "  lead"}));
+                                                         "\"quoted\", comma", "  lead"}));
     ASSERT_TRUE(save_captions(state_).ok());
     EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), caption_file);
 

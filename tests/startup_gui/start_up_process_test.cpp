@@ -78,12 +78,15 @@ TEST_P(SecondStart, EndsAtOnceAndLeavesTheFirstAlone) {
     EXPECT_TRUE(test::wait_for_window(GetParam().title, 1000));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SecondStart,
-    testing::Values(SingleInstance{"Corvala Screen Saver Configuration", "/C"},
-                    SingleInstance{"Corvala Screen Saver Configuration", ""},
-                    SingleInstance{"screen saver running", "/S"}),
-    [](const auto& info) { return std::string(info.index == 0 ? "C" : info.index == 1 ? "none" : "S"); });
+INSTANTIATE_TEST_SUITE_P(Modes, SecondStart,
+                         testing::Values(SingleInstance{"Corvala Screen Saver Configuration", "/C"},
+                                         SingleInstance{"Corvala Screen Saver Configuration", ""},
+                                         SingleInstance{"screen saver running", "/S"}),
+                         [](const auto& info) {
+                             return std::string(info.index == 0   ? "C"
+                                                : info.index == 1 ? "none"
+                                                                  : "S");
+                         });
 
 }  // namespace
 }  // namespace corvala

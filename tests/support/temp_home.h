@@ -8,7 +8,7 @@
 namespace corvala::test {
 
 class TempHome {
-public:
+  public:
     TempHome();
     ~TempHome();
     TempHome(const TempHome&) = delete;
@@ -21,7 +21,7 @@ public:
     // Stores "install_path" as the installer would.
     void install_at(const std::string& folder) const;
 
-private:
+  private:
     std::string root_;
     std::vector<std::pair<std::string, std::string>> saved_;
 };

@@ -158,8 +158,8 @@ TEST_F(EveryWindow, CatalogueWindow) {
 TEST_F(EveryWindow, CatalogueMessages) {
     const std::string empty_folder = home_.root() + "/no-data";
     std::filesystem::create_directories(empty_folder);
-    tarnix::FrmTarnixproducts window(empty_folder);   // no product file
-    click(window, "Command3");                        // no address to open
+    tarnix::FrmTarnixproducts window(empty_folder);  // no product file
+    click(window, "Command3");                       // no address to open
     EXPECT_THAT(box_titles, ElementsAre("File I/O Error", "Error!"));
 }
 
