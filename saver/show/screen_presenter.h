@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/surface.h"
+#include "saver/show/change_joiner.h"
 
 namespace corvala {
 
@@ -37,6 +38,7 @@ class ScreenPresenter {
   private:
     platform::Surface image_;
     std::vector<QRect> pending_;
+    ChangeJoiner joiner_;
 };
 
 }  // namespace corvala

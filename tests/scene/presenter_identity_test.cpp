@@ -263,5 +263,26 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"columns_of_a_sweep", {100, 0, 1, 2160}, {102, 0, 1, 2160}, 1},
         JoinCase{"columns_from_both_edges", {100, 0, 1, 2160}, {3739, 0, 1, 2160}, 2}));
 
+// A box that grows by a join may then be worth joining with boxes kept
+// before, near or far, the whole screen included.
+TEST(ScreenPresenterTest, JoinsAgainAsABoxGrows) {
+    const std::vector<std::vector<QRect>> cases = {
+        {{100, 100, 14, 14}, {400, 100, 14, 14}, {110, 100, 300, 14}},
+        {{100, 100, 14, 14}, {300, 100, 14, 14}, {120, 100, 170, 14}},
+        {{3000, 2000, 14, 14}, {10, 10, 14, 14}, {0, 0, 3840, 2160}, {500, 500, 14, 14}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::vector<QRect>& changed = cases[i];
+        ScreenPresenter presenter;
+        presenter.resize(3840, 2160);
+        QRect all;
+        for (const QRect& r : changed) {
+            presenter.mark_changed(r);
+            all |= r;
+        }
+        EXPECT_EQ(presenter.take_changes(), std::vector<QRect>{all}) << "case " << i;
+    }
+}
+
 }  // namespace
 }  // namespace corvala
