@@ -4,6 +4,7 @@
 # (any top-level folder holding a CMakeCache.txt) are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v clang-format > /dev/null || { echo "clang-format is not installed" >&2; exit 1; }
 folders=()
 for d in */; do
   [ -e "${d}CMakeCache.txt" ] || folders+=("${d%/}")
@@ -13,10 +14,9 @@ if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-drift=()
-for f in "${files[@]}"; do
-  clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || drift+=("$f")
-done
+mapfile -t drift < <(clang-format --dry-run "${files[@]}" 2>&1 |
+                     sed -nE 's/^(.*):[0-9]+:[0-9]+: (warning|error): code should be clang-formatted.*/\1/p' |
+                     sort -u)
 if [ ${#drift[@]} -gt 0 ]; then
   echo "Not in clang-format's layout (scripts/check_format.sh --fix rewrites them):" >&2
   printf '  %s\n' "${drift[@]}" >&2
