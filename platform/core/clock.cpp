@@ -39,9 +39,7 @@ bool wait_until(std::int32_t deadline_ticks, const std::function<bool()>& answer
 }
 
 bool wait_ms(std::int32_t ms, const std::function<bool()>& answer_due) {
-    return wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(get_ticks()) +
-                                                static_cast<std::uint32_t>(ms)),
-                      answer_due);
+    return wait_until(ticks_after(get_ticks(), ms), answer_due);
 }
 
 }  // namespace corvala::platform

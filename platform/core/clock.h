@@ -18,6 +18,12 @@ inline std::int32_t ticks_between(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
+// The tick count ms after ticks, wrapping as the clock does.
+inline std::int32_t ticks_after(std::int32_t ticks, std::int32_t ms) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks) +
+                                     static_cast<std::uint32_t>(ms));
+}
+
 // Handles every pending event once.
 void pump_events();
 

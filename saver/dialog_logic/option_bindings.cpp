@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <variant>
 
 #include "common/number_text.h"
 

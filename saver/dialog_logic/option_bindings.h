@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "saver/settings/shared_state.h"
 
@@ -24,8 +23,7 @@ struct SliderBinding {
 // A check box over a text setting stores "1" or "0", over a number 1 or 0.
 struct CheckBinding {
     std::string_view control;  // the check box's object name
-    std::variant<std::string Settings::*, std::int16_t Settings::*, std::int32_t Settings::*>
-        setting;
+    SettingField setting;
 };
 
 inline constexpr std::array<SliderBinding, 5> option_sliders = {{

@@ -229,9 +229,7 @@ void FrmScreensaver::main_loop() {
         ascreen_->take_paint_ms();
 
         const std::int32_t wait = std::max<std::int32_t>(frame_delay_, 0);
-        platform::wait_until(static_cast<std::int32_t>(static_cast<std::uint32_t>(frame_start_) +
-                                                       static_cast<std::uint32_t>(wait)),
-                             ending);
+        platform::wait_until(platform::ticks_after(frame_start_, wait), ending);
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
 
         count_frame(lasting_.frame_counter, s);

@@ -3,6 +3,8 @@
 
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include "common/number_text.h"
 #include "corvala_build_settings.h"

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/core/file_io.h"
 #include "saver/settings/shared_state.h"
@@ -18,7 +17,7 @@ namespace corvala {
 struct SettingKey {
     std::string_view key;
     std::string_view default_text;
-    std::variant<std::string Settings::*, std::int16_t Settings::*, std::int32_t Settings::*> field;
+    SettingField field;
 };
 
 // In the order in which read_settings reads them.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace corvala {
@@ -34,6 +35,10 @@ struct Settings {
     std::string audio_on = "1";
     std::string password_scrambled;
 };
+
+// One stored setting's place in Settings, whatever its width.
+using SettingField =
+    std::variant<std::string Settings::*, std::int16_t Settings::*, std::int32_t Settings::*>;
 
 struct SharedState {
     Settings settings;

@@ -4,16 +4,9 @@
 #include "platform/core/clock.h"
 
 namespace corvala {
-namespace {
-
-std::int32_t later_by(std::int32_t ticks, std::int32_t ms) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks) +
-                                     static_cast<std::uint32_t>(ms));
-}
-
-}  // namespace
 
 bool TransitionPacing::pause_ends_batch(std::int32_t ms, std::int32_t now) {
+    using platform::ticks_after;
     using platform::ticks_between;
     // A deadline more than a batch in the past belongs to an earlier
     // transition, or to steps slower than their pauses: the count starts
@@ -23,7 +16,7 @@ bool TransitionPacing::pause_ends_batch(std::int32_t ms, std::int32_t now) {
         batch_start_ = now;
         started_ = true;
     }
-    deadline_ = later_by(deadline_, ms);
+    deadline_ = ticks_after(deadline_, ms);
     if (ticks_between(deadline_, batch_start_) < batch_ms &&
         ticks_between(now, batch_start_) < batch_ms) {
         return false;
