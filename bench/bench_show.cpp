@@ -42,7 +42,7 @@ void BM_Frame(benchmark::State& state) {
     std::size_t rectangles = 0;
     std::size_t pixels = 0;
     for (auto _ : state) {
-        show.blit_old_sprites();
+        show.remember_old_places();
         show.move_sprites(random, no_pause);
         show.blit_new_sprites(0);
         show.blit_flicker_free();

@@ -20,6 +20,10 @@ struct SharedCanvas::Parts {
     bool shared = false;
     GC gc = nullptr;
     unsigned long gc_window = 0;
+    // The event the server sends once it has read a put's last rectangle,
+    // and how many such events are still to come.
+    int completion_type = 0;
+    int unread_puts = 0;
 };
 
 SharedCanvas::~SharedCanvas() { release(); }
@@ -93,6 +97,7 @@ bool SharedCanvas::create(int width, int height) {
     parts_->display = d;
     parts_->image = create_shared(d, visual, depth, width, height, parts_->segment);
     parts_->shared = parts_->image != nullptr;
+    if (parts_->shared) parts_->completion_type = XShmGetEventBase(d) + ShmCompletion;
     if (!parts_->image) {
         parts_->image = XCreateImage(d, visual, depth, ZPixmap, 0, nullptr, width, height, 32, 0);
         if (parts_->image) {
@@ -119,16 +124,31 @@ void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
     }
     for (const QRect& r : rects) {
         if (parts_->shared) {
+            const bool last = &r == &rects.back();
             XShmPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(),
-                         r.width(), r.height(), False);
+                         r.width(), r.height(), last ? True : False);
         } else {
             XPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(), r.width(),
                       r.height());
         }
     }
-    // No wait for the server: should it read a rectangle after the program
-    // has changed it again, it reads newer pixels that are sent again anyway.
+    if (parts_->shared) ++parts_->unread_puts;
     XFlush(d);
+}
+
+void SharedCanvas::wait_until_read() {
+    if (!parts_ || parts_->unread_puts == 0) return;
+    Display* d = parts_->display;
+    XEvent event;
+    while (parts_->unread_puts > 0 && XCheckTypedEvent(d, parts_->completion_type, &event)) {
+        --parts_->unread_puts;
+    }
+    if (parts_->unread_puts == 0) return;
+    // The server is behind: a round trip waits for it, and brings in the
+    // events of every put before it.
+    XSync(d, False);
+    while (XCheckTypedEvent(d, parts_->completion_type, &event)) continue;
+    parts_->unread_puts = 0;
 }
 
 }  // namespace corvala::platform

@@ -27,6 +27,10 @@ class SharedCanvas {
 
     // Puts the rectangles of the picture at the same place into the window.
     void put(unsigned long window, const std::vector<QRect>& rects);
+    // Returns once the X server has read every rectangle put so far, so that
+    // the pixels can change again without the screen catching them half
+    // drawn. Costs nothing when the server has kept up.
+    void wait_until_read();
 
   private:
     void release();

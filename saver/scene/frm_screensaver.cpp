@@ -211,13 +211,15 @@ void FrmScreensaver::main_loop() {
         if (!s.saver_running) break;
         frame_start_ = get_ticks();
         const auto drawing_start = std::chrono::steady_clock::now();
-        show.blit_old_sprites();
+        show.remember_old_places();
         const std::int16_t effect_before = show.rotation().transition_effect;
         const double cpu_before = stats_.enabled() ? FrameStats::process_cpu_seconds() : 0;
         show.move_sprites(random, pause, ending);
         if (show.rotation().transition_effect != effect_before) {
             stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_before);
         }
+        // The flakes are erased and drawn again on the image the screen reads.
+        ascreen_->wait_until_received();
         show.blit_new_sprites(s.redraw_pending);
         show.blit_flicker_free();
         handle_time();

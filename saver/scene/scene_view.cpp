@@ -71,6 +71,10 @@ void SceneView::present() {
     }
 }
 
+void SceneView::wait_until_received() {
+    if (direct_) canvas_.wait_until_read();
+}
+
 double SceneView::take_paint_ms() {
     const double ms = paint_ms_;
     paint_ms_ = 0;

@@ -31,6 +31,9 @@ class SceneView : public QWidget {
     void share_image(int width, int height);
     // Sends the presenter's changed areas to the window system.
     void present();
+    // Returns once the window system has read what was sent, so the image
+    // can be drawn on again.
+    void wait_until_received();
 
     std::function<void()> on_mouse_move;
     std::function<void()> on_key_press;

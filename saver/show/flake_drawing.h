@@ -31,9 +31,14 @@ struct PixelRect {
 PixelRect dirty_rect(double old_x, double old_y, double x, double y, std::int32_t w,
                      std::int32_t h);
 
-void blit_old_sprites(FlakeTables& tables, platform::Surface& work, const platform::Surface& clean);
+// Takes each active flake's place and frame as its old ones, before the
+// flakes move.
+void remember_old_places(FlakeTables& tables);
+// Copies the clean scene over each active flake's old place.
+void erase_old_places(const FlakeTables& tables, platform::Surface& target,
+                      const platform::Surface& clean);
 
-void blit_new_sprites(const FlakeTables& tables, platform::Surface& work,
+void blit_new_sprites(const FlakeTables& tables, platform::Surface& target,
                       const platform::Surface& strip, std::int32_t redraw_pending);
 
 // Calls present(rect) for every active flake, in drawing order: once with the

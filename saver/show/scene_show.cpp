@@ -40,9 +40,6 @@ void SceneShow::paint_first_scene(std::int32_t width, std::int32_t height) {
     screen_.resize(width, height);
     platform::paint_stretched(screen_.image(), current_picture(), width, height);
     screen_.mark_changed(QRect(0, 0, width, height));
-    background_work_.resize(width, height);
-    platform::bit_blt(background_work_, 0, 0, width, height, screen_.image(), 0, 0,
-                      RasterOp::SrcCopy);
     background_copy_.resize(width, height);
     platform::bit_blt(background_copy_, 0, 0, width, height, screen_.image(), 0, 0,
                       RasterOp::SrcCopy);
@@ -53,9 +50,7 @@ void SceneShow::init_sprites(std::int32_t object_frequency, platform::RandomSour
     flakes_.init_sprites(object_frequency, width_, height_, random);
 }
 
-void SceneShow::blit_old_sprites() {
-    corvala::blit_old_sprites(flakes_.tables(), background_work_, background_copy_);
-}
+void SceneShow::remember_old_places() { corvala::remember_old_places(flakes_.tables()); }
 
 void SceneShow::move_sprites(platform::RandomSource& random,
                              const std::function<void(std::int32_t)>& pause,
@@ -65,12 +60,15 @@ void SceneShow::move_sprites(platform::RandomSource& random,
 }
 
 void SceneShow::blit_new_sprites(std::int32_t redraw_pending) {
-    corvala::blit_new_sprites(flakes_.tables(), background_work_, sprite_, redraw_pending);
+    // After a transition the visible surface is the new clean scene, so the
+    // erasing changes nothing there, as the whole scene has replaced it.
+    erase_old_places(flakes_.tables(), screen_.image(), background_copy_);
+    corvala::blit_new_sprites(flakes_.tables(), screen_.image(), sprite_, redraw_pending);
 }
 
 void SceneShow::blit_flicker_free() {
     corvala::blit_flicker_free(flakes_.tables(), [this](PixelRect r) {
-        screen_.copy_from(background_work_, r.left, r.top, r.width, r.height, r.left, r.top);
+        screen_.mark_changed(QRect(r.left, r.top, r.width, r.height));
     });
 }
 
@@ -88,12 +86,9 @@ void SceneShow::handle_picture_rotation(platform::RandomSource& random,
     };
     steps.pause = pause;
     steps.ending = ending;
+    // Every effect copies the whole new scene, so the flakes erased before it
+    // are gone from the visible surface too.
     run_transition(rotation_.transition_effect, width_, height_, random, steps);
-    // Every effect has copied the whole new scene, so the screen and the clean
-    // scene are alike: the composition is taken from the clean scene, whose
-    // rows lie on fewer memory pages, and the clean scene needs no copy.
-    platform::bit_blt(background_work_, 0, 0, width_, height_, background_copy_, 0, 0,
-                      RasterOp::SrcCopy);
 }
 
 }  // namespace corvala

@@ -1,8 +1,13 @@
 // The show's pictures, buffers and moving parts, without a window: the ten
-// scenes, the flake strip, the clean scene, the composition, the visible
-// surface's pixels, the flakes, the scene rotation and the caption scroller.
-// The scene window runs a frame by calling the steps below in order and
-// sending the visible surface's changes to the screen.
+// scenes, the flake strip, the clean scene, the visible surface's pixels, the
+// flakes, the scene rotation and the caption scroller. The scene window runs
+// a frame by calling the steps below in order and sending the visible
+// surface's changes to the screen.
+//
+// The flakes are erased and drawn straight on the visible surface, with no
+// composition buffer between: the screen receives only the changed areas,
+// and only once a frame's drawing is done, so it never shows a flake erased
+// and not yet drawn again, and a frame touches one full-screen image fewer.
 #pragma once
 
 #include <QImage>
@@ -28,14 +33,17 @@ class SceneShow {
                       const QImage& flake_strip);
 
     // The first scene, stretched to width x height, on the visible surface
-    // and in both buffers.
+    // and in the clean scene.
     void paint_first_scene(std::int32_t width, std::int32_t height);
     // Resets the caption scroller for the show, then places the flakes.
     void init_sprites(std::int32_t object_frequency, platform::RandomSource& random);
 
     // One frame's drawing, in this order. pause is a transition's pause;
-    // ending, when given, cuts a transition short (TransitionSteps).
-    void blit_old_sprites();
+    // ending, when given, cuts a transition short (TransitionSteps). The
+    // flakes' old places are erased only once they have moved, as part of
+    // blit_new_sprites, so that the visible surface still holds the last
+    // frame while a transition sends pieces of it, joined, to the screen.
+    void remember_old_places();
     void move_sprites(platform::RandomSource& random,
                       const std::function<void(std::int32_t)>& pause,
                       const std::function<bool()>& ending = {});
@@ -48,7 +56,6 @@ class SceneShow {
     std::int32_t height() const { return height_; }
     ScreenPresenter& screen() { return screen_; }
     const platform::Surface& clean_scene() const { return background_copy_; }
-    const platform::Surface& composition() const { return background_work_; }
     const platform::Surface& flake_strip() const { return sprite_; }
     const QImage& current_picture() const { return pictures_[rotation_.scene_index]; }
     FlakeField& flakes() { return flakes_; }
@@ -64,7 +71,6 @@ class SceneShow {
     std::array<QImage, scene_picture_count> pictures_;
     platform::Surface sprite_;
     platform::Surface background_copy_;
-    platform::Surface background_work_;
     ScreenPresenter screen_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

@@ -108,7 +108,8 @@ TEST_F(DrawingStepsTest, DrawsAtRoundedPlacesAndClipsAtEdges) {
     EXPECT_TRUE(white(3, 47));
     EXPECT_FALSE(white(4, 47));
     EXPECT_FALSE(white(63, 44));  // nothing wraps to the far edge
-    blit_old_sprites(t, work, clean);
+    remember_old_places(t);
+    erase_old_places(t, work, clean);
     EXPECT_EQ(work.image(), clean.image());
     EXPECT_EQ(t.sprite_old_x[1], 10.5);
     EXPECT_EQ(t.sprite_old_y[2], 44);
@@ -119,7 +120,8 @@ TEST_F(DrawingStepsTest, PendingRedrawDrawsNothingAndInactiveSlotsAreSkipped) {
     EXPECT_EQ(work.image(), clean.image());
     t.sprite_active[2] = 0;
     t.sprite_old_x[2] = 99;
-    blit_old_sprites(t, work, clean);
+    remember_old_places(t);
+    erase_old_places(t, work, clean);
     EXPECT_EQ(t.sprite_old_x[2], 99);
     int presented = 0;
     blit_flicker_free(t, [&](PixelRect) { ++presented; });
@@ -133,7 +135,8 @@ TEST_F(DrawingStepsTest, RelaunchCoversBothPlacesAndNothingBetween) {
     t.sprite_frame[1] = 9;  // 19 x 19
     t.sprite_x[1] = 30.4;
     t.sprite_y[1] = 40.5;
-    blit_old_sprites(t, work, clean);
+    remember_old_places(t);
+    erase_old_places(t, work, clean);
     t.sprite_frame[1] = 1;  // 1 x 1
     t.sprite_x[1] = 5;
     t.sprite_y[1] = -16;

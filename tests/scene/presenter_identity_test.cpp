@@ -60,7 +60,8 @@ struct Reference {
 
     void frame(platform::RandomSource& random, std::int32_t scroller_countdown,
                std::int32_t redraw) {
-        blit_old_sprites(flakes.tables(), work, clean);
+        remember_old_places(flakes.tables());
+        erase_old_places(flakes.tables(), work, clean);
         flakes.move_sprites(w, h, random);
         random.reseed();
         if (rotation.advance(0, scroller_countdown)) {
@@ -162,7 +163,7 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     for (int frame = 1; frame <= 300; ++frame) {
         // Redraw pending at the show start, and set during some frames' pump.
         const std::int32_t redraw = frame == 1 || frame % 97 == 0 ? 1 : 0;
-        show.blit_old_sprites();
+        show.remember_old_places();
         show.move_sprites(show_random, pause);
         show.blit_new_sprites(redraw);
         show.blit_flicker_free();
@@ -179,11 +180,9 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
         }
         receive(server, show.screen());
         ASSERT_EQ(server.image(), ref.screen.image()) << "frame " << frame;
-        // No trace of a flake stays behind, relaunches with a smaller frame
-        // included, except where a repaint cleared flakes still composed.
-        if (!late_redraw) {
-            ASSERT_EQ(server.image(), show.composition().image()) << "frame " << frame;
-        }
+        // Every change to the visible surface was sent: no erased flake stays
+        // on the screen, relaunches with a smaller frame included.
+        ASSERT_EQ(server.image(), show.screen().image().image()) << "frame " << frame;
     }
     EXPECT_GT(redraws_after_draw, 0);
     EXPECT_GE(show.rotation().transition_effect, 1);

@@ -82,8 +82,9 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
     const auto pause = [&](std::int32_t) { view.present(); };
     std::set<int> effects;
     for (int frame = 1; frame <= 120; ++frame) {
-        show.blit_old_sprites();
+        show.remember_old_places();
         show.move_sprites(random, pause);
+        view.wait_until_received();
         show.blit_new_sprites(frame == 1 ? 1 : 0);
         show.blit_flicker_free();
         if (frame % 40 == 0) show.full_repaint();
@@ -94,6 +95,11 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
         effects.insert(show.rotation().transition_effect);
     }
     EXPECT_EQ(effects, (std::set<int>{0, 1, 2, 3}));
+    // The server's word that it has read a put is taken, never left to pile
+    // up in the connection's queue.
+    view.wait_until_received();
+    XSync(platform::x11_display(), False);
+    EXPECT_EQ(XPending(platform::x11_display()), 0);
 }
 
 }  // namespace
