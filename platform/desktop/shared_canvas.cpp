@@ -4,6 +4,8 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <chrono>
+
 #include "platform/desktop/x11_display.h"
 
 // clang-format off
@@ -21,10 +23,23 @@ struct SharedCanvas::Parts {
     GC gc = nullptr;
     unsigned long gc_window = 0;
     // The event the server sends once it has read a put's last rectangle,
-    // and how many such events are still to come.
+    // how many such events have not been taken yet, and when the last put
+    // was sent.
     int completion_type = 0;
     int unread_puts = 0;
+    std::chrono::steady_clock::time_point last_put;
 };
+
+namespace {
+
+// Taking the server's events costs a system call, more than a small frame's
+// drawing. A put sent this long ago has been read unless the server is far
+// behind, and then the screen lags anyway: only younger puts are waited for,
+// and the events of older ones are taken once this many have gathered.
+constexpr auto surely_read_after = std::chrono::milliseconds(10);
+constexpr int events_taken_in_bulk = 64;
+
+}  // namespace
 
 SharedCanvas::~SharedCanvas() { release(); }
 
@@ -132,12 +147,17 @@ void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
                       r.height());
         }
     }
-    if (parts_->shared) ++parts_->unread_puts;
+    if (parts_->shared) {
+        ++parts_->unread_puts;
+        parts_->last_put = std::chrono::steady_clock::now();
+    }
     XFlush(d);
 }
 
 void SharedCanvas::wait_until_read() {
     if (!parts_ || parts_->unread_puts == 0) return;
+    const bool recent = std::chrono::steady_clock::now() - parts_->last_put < surely_read_after;
+    if (!recent && parts_->unread_puts < events_taken_in_bulk) return;
     Display* d = parts_->display;
     XEvent event;
     while (parts_->unread_puts > 0 && XCheckTypedEvent(d, parts_->completion_type, &event)) {

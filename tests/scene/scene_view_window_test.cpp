@@ -79,7 +79,11 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
     show.init_sprites(25, random);
     show.flakes().wind() = {3, 4, 80};
 
-    const auto pause = [&](std::int32_t) { view.present(); };
+    int puts = 0;
+    const auto pause = [&](std::int32_t) {
+        puts += show.screen().has_changes();
+        view.present();
+    };
     std::set<int> effects;
     for (int frame = 1; frame <= 120; ++frame) {
         show.remember_old_places();
@@ -88,6 +92,7 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
         show.blit_new_sprites(frame == 1 ? 1 : 0);
         show.blit_flicker_free();
         if (frame % 40 == 0) show.full_repaint();
+        puts += show.screen().has_changes();
         view.present();
         platform::pump_events();
         ASSERT_EQ(window_pixels(view.winId()), rgb(show.screen().image().image()))
@@ -95,11 +100,12 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
         effects.insert(show.rotation().transition_effect);
     }
     EXPECT_EQ(effects, (std::set<int>{0, 1, 2, 3}));
-    // The server's word that it has read a put is taken, never left to pile
-    // up in the connection's queue.
+    // The server's word that it has read a put is taken, at the latest once
+    // 64 have gathered, never left to pile up in the connection's queue.
+    EXPECT_GT(puts, 64);
     view.wait_until_received();
     XSync(platform::x11_display(), False);
-    EXPECT_EQ(XPending(platform::x11_display()), 0);
+    EXPECT_LT(XPending(platform::x11_display()), 64);
 }
 
 }  // namespace
