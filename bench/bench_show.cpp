@@ -35,13 +35,28 @@ SceneShow& prepared_show(int object_frequency) {
     return show;
 }
 
+// Between two frames of a real show 35 ms pass, in which other programs and
+// the X server use the processor's caches: with range(1) set, each frame
+// starts with caches filled by other data, as it does there.
+void evict_caches() {
+    static std::vector<std::uint64_t> other(std::size_t{64} << 20 >> 3);
+    for (std::size_t i = 0; i < other.size(); i += 8) other[i] += 1;
+    benchmark::DoNotOptimize(other.data());
+}
+
 void BM_Frame(benchmark::State& state) {
     SceneShow& show = prepared_show(static_cast<int>(state.range(0)));
+    const bool cold = state.range(1) != 0;
     platform::SeededRandom random(2);
     const auto no_pause = [](std::int32_t) {};
     std::size_t rectangles = 0;
     std::size_t pixels = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            evict_caches();
+            state.ResumeTiming();
+        }
         show.remember_old_places();
         show.move_sprites(random, no_pause);
         show.blit_new_sprites(0);
@@ -57,7 +72,10 @@ void BM_Frame(benchmark::State& state) {
     state.counters["pixels_per_frame"] =
         benchmark::Counter(static_cast<double>(pixels) / state.iterations());
 }
-BENCHMARK(BM_Frame)->Arg(8)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->ArgsProduct({{8, 25}, {0, 1}})
+    ->ArgNames({"frequency", "cold"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TransitionEffect(benchmark::State& state) {
     SceneShow& show = prepared_show(8);

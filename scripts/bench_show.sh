@@ -85,7 +85,11 @@ if [ "$wav_megabytes" -gt 0 ]; then
   head -c "$data_bytes" /dev/zero >>"$wav"
 fi
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor time of a process in nanoseconds, summed over its threads: the
+# clock ticks of /proc/PID/stat come in hundredths of a second, too coarse
+# for a show that takes a few of them per second. A thread that ends between
+# the two readings is not counted.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}'; }
 peak_kb() { awk '$1 == "VmHWM:" {print $2}' "/proc/$1/status"; }
 
 # Writes the settings of a run into a fresh home under $1; the tunes come
@@ -149,12 +153,12 @@ run_once() {
   show_pid=$!
   sleep 2 # start-up and the first frames are not part of the measurement
   local x0 p0 t0 x1 p1 t1 peak
-  x0=$(cpu_ticks "$xvfb_pid")
-  p0=$(cpu_ticks "$show_pid")
+  x0=$(cpu_ns "$xvfb_pid")
+  p0=$(cpu_ns "$show_pid")
   t0=$(date +%s.%N)
   sleep "$seconds"
-  x1=$(cpu_ticks "$xvfb_pid")
-  p1=$(cpu_ticks "$show_pid")
+  x1=$(cpu_ns "$xvfb_pid")
+  p1=$(cpu_ns "$show_pid")
   t1=$(date +%s.%N)
   peak=$(peak_kb "$show_pid")
   kill -TERM "$show_pid"
@@ -165,13 +169,13 @@ run_once() {
   xvfb_pid=""
 
   stat() { awk -v k="$1" '$1 == k {print $2}' "$work/stats"; }
-  awk -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v t0="$t0" -v t1="$t1" -v hz="$(getconf CLK_TCK)" \
+  awk -v p="$((p1 - p0))" -v x="$((x1 - x0))" -v t0="$t0" -v t1="$t1" \
       -v frames="$(stat frames)" -v secs="$(stat seconds)" -v med="$(stat drawing_ms_median)" \
       -v p99="$(stat drawing_ms_p99)" -v peak="$peak" -v effect="$(stat transition_cpu_s_max)" \
       -v gap="$(stat frame_gap_ms_max)" -v load="$load" 'BEGIN {
     span = t1 - t0
-    printf "%.2f %.2f %.2f %.3f %.3f %.1f %.3f %.1f %s\n", 100 * p / hz / span,
-           100 * x / hz / span, frames / secs, med, p99, peak / 1024, effect, gap, load
+    printf "%.3f %.3f %.2f %.3f %.3f %.1f %.3f %.1f %s\n", 100 * p / 1e9 / span,
+           100 * x / 1e9 / span, frames / secs, med, p99, peak / 1024, effect, gap, load
   }' >>"$out"
   if [ "$transitions" = 1 ]; then
     echo "  effects (1, 2, 3, 1, ...), processor seconds each:$(awk '$1 == "transition_cpu_s" {$1 = ""; print}' "$work/stats")"

@@ -46,6 +46,16 @@ void remember_old_places(FlakeTables& t) {
         t.sprite_old_y[s] = t.sprite_y[s];
         t.sprite_old_frame[s] = t.sprite_frame[s];
     }
+    // Flakes fall a few rows a frame, so the order is nearly right already
+    // and an insertion sort takes little more than one pass.
+    auto& order = t.draw_order;
+    for (std::int32_t k = 2; k <= count; ++k) {
+        const std::int16_t slot = order[k];
+        const double y = t.sprite_y[slot];
+        std::int32_t j = k - 1;
+        for (; j >= 1 && t.sprite_y[order[j]] > y; --j) order[j + 1] = order[j];
+        order[j + 1] = slot;
+    }
 }
 
 void erase_old_places(const FlakeTables& t, platform::Surface& target,

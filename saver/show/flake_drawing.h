@@ -32,7 +32,7 @@ PixelRect dirty_rect(double old_x, double old_y, double x, double y, std::int32_
                      std::int32_t h);
 
 // Takes each active flake's place and frame as its old ones, before the
-// flakes move.
+// flakes move, and puts the drawing order from the top of the screen down.
 void remember_old_places(FlakeTables& tables);
 // Copies the clean scene over each active flake's old place.
 void erase_old_places(const FlakeTables& tables, platform::Surface& target,

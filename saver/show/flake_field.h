@@ -30,6 +30,11 @@ struct FlakeTables {
     // the frame, the old place on the screen still shows this one.
     Slots<std::int32_t> sprite_old_frame{};
     Slots<std::int32_t> sprite_active{};
+    // The order the drawing steps take the slots in. Any order draws the
+    // same picture, as erasing copies each place from the one clean scene
+    // and drawing ORs; remember_old_places keeps it from the top of the
+    // screen down, so that neighbouring flakes share the rows, and with them
+    // the memory pages, that the one before has just touched.
     Slots<std::int16_t> draw_order{};
 };
 
