@@ -58,30 +58,13 @@ void remember_old_places(FlakeTables& t) {
     }
 }
 
-void erase_old_places(const FlakeTables& t, platform::Surface& target,
-                      const platform::Surface& clean) {
-    const std::int32_t count = t.sprite_count;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const std::int32_t s = t.draw_order[k];
-        if (t.sprite_active[s] == 0) continue;
-        const auto& f = frame_table[t.sprite_old_frame[s]];
-        const std::int32_t x = pixel_of(t.sprite_old_x[s]);
-        const std::int32_t y = pixel_of(t.sprite_old_y[s]);
-        platform::bit_blt(target, x, y, f.width, f.height, clean, x, y, RasterOp::SrcCopy);
-    }
-}
-
 void blit_new_sprites(const FlakeTables& t, platform::Surface& target,
                       const platform::Surface& strip, std::int32_t redraw_pending) {
     if (redraw_pending == 1) return;
-    const std::int32_t count = t.sprite_count;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const std::int32_t s = t.draw_order[k];
-        if (t.sprite_active[s] == 0) continue;
-        const auto& f = frame_table[t.sprite_frame[s]];
-        platform::bit_blt(target, pixel_of(t.sprite_x[s]), pixel_of(t.sprite_y[s]), f.width,
-                          f.height, strip, f.left, f.top, RasterOp::SrcPaint);
-    }
+    for_each_drawn_flake(t, [&](std::int32_t x, std::int32_t y, const pictures::FlakeFrame& f) {
+        platform::bit_blt(target, x, y, f.width, f.height, strip, f.left, f.top,
+                          RasterOp::SrcPaint);
+    });
 }
 
 void blit_flicker_free(const FlakeTables& t, const std::function<void(PixelRect)>& present) {

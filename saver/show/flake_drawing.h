@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "pictures/flake_frames.h"
 #include "platform/core/surface.h"
 #include "saver/show/flake_field.h"
 
@@ -34,9 +35,19 @@ PixelRect dirty_rect(double old_x, double old_y, double x, double y, std::int32_
 // Takes each active flake's place and frame as its old ones, before the
 // flakes move, and puts the drawing order from the top of the screen down.
 void remember_old_places(FlakeTables& tables);
-// Copies the clean scene over each active flake's old place.
-void erase_old_places(const FlakeTables& tables, platform::Surface& target,
-                      const platform::Surface& clean);
+
+// Calls draw(x, y, frame) for every active flake in drawing order, with its
+// rounded place and its frame in the strip.
+template <typename Draw>
+void for_each_drawn_flake(const FlakeTables& t, Draw draw) {
+    const std::int32_t count = t.sprite_count;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t s = t.draw_order[k];
+        if (t.sprite_active[s] == 0) continue;
+        draw(pixel_of(t.sprite_x[s]), pixel_of(t.sprite_y[s]),
+             pictures::frame_table[t.sprite_frame[s]]);
+    }
+}
 
 void blit_new_sprites(const FlakeTables& tables, platform::Surface& target,
                       const platform::Surface& strip, std::int32_t redraw_pending);

@@ -40,6 +40,7 @@ void SceneShow::paint_first_scene(std::int32_t width, std::int32_t height) {
     screen_.resize(width, height);
     platform::paint_stretched(screen_.image(), current_picture(), width, height);
     screen_.mark_changed(QRect(0, 0, width, height));
+    backdrop_.forget();
     background_copy_.resize(width, height);
     platform::bit_blt(background_copy_, 0, 0, width, height, screen_.image(), 0, 0,
                       RasterOp::SrcCopy);
@@ -60,10 +61,8 @@ void SceneShow::move_sprites(platform::RandomSource& random,
 }
 
 void SceneShow::blit_new_sprites(std::int32_t redraw_pending) {
-    // After a transition the visible surface is the new clean scene, so the
-    // erasing changes nothing there, as the whole scene has replaced it.
-    erase_old_places(flakes_.tables(), screen_.image(), background_copy_);
-    corvala::blit_new_sprites(flakes_.tables(), screen_.image(), sprite_, redraw_pending);
+    backdrop_.erase(screen_.image());
+    backdrop_.draw(flakes_.tables(), screen_.image(), sprite_, redraw_pending);
 }
 
 void SceneShow::blit_flicker_free() {
@@ -86,9 +85,10 @@ void SceneShow::handle_picture_rotation(platform::RandomSource& random,
     };
     steps.pause = pause;
     steps.ending = ending;
-    // Every effect copies the whole new scene, so the flakes erased before it
-    // are gone from the visible surface too.
+    // Every effect copies the whole new scene, so the flakes are gone from
+    // the visible surface and what lay under them is of the old scene.
     run_transition(rotation_.transition_effect, width_, height_, random, steps);
+    backdrop_.forget();
 }
 
 }  // namespace corvala

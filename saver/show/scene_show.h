@@ -18,6 +18,7 @@
 #include "platform/core/random_source.h"
 #include "platform/core/surface.h"
 #include "saver/show/caption_scroller.h"
+#include "saver/show/flake_backdrop.h"
 #include "saver/show/flake_field.h"
 #include "saver/show/scene_rotation.h"
 #include "saver/show/screen_presenter.h"
@@ -72,6 +73,7 @@ class SceneShow {
     platform::Surface sprite_;
     platform::Surface background_copy_;
     ScreenPresenter screen_;
+    FlakeBackdrop backdrop_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     FlakeField flakes_;

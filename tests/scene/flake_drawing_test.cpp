@@ -8,6 +8,7 @@
 
 #include "pictures/flake_frames.h"
 #include "platform/core/random_source.h"
+#include "saver/show/flake_backdrop.h"
 
 namespace corvala {
 namespace {
@@ -98,7 +99,11 @@ class DrawingStepsTest : public ::testing::Test {
 };
 
 TEST_F(DrawingStepsTest, DrawsAtRoundedPlacesAndClipsAtEdges) {
-    blit_new_sprites(t, work, strip, 0);
+    FlakeBackdrop backdrop;
+    backdrop.draw(t, work, strip, 0);
+    Surface drawn_alone = clean;
+    blit_new_sprites(t, drawn_alone, strip, 0);
+    EXPECT_EQ(work.image(), drawn_alone.image());
     EXPECT_FALSE(white(9, 12));
     EXPECT_TRUE(white(10, 12));
     EXPECT_TRUE(white(18, 20));
@@ -109,23 +114,64 @@ TEST_F(DrawingStepsTest, DrawsAtRoundedPlacesAndClipsAtEdges) {
     EXPECT_FALSE(white(4, 47));
     EXPECT_FALSE(white(63, 44));  // nothing wraps to the far edge
     remember_old_places(t);
-    erase_old_places(t, work, clean);
+    backdrop.erase(work);
     EXPECT_EQ(work.image(), clean.image());
     EXPECT_EQ(t.sprite_old_x[1], 10.5);
     EXPECT_EQ(t.sprite_old_y[2], 44);
 }
 
 TEST_F(DrawingStepsTest, PendingRedrawDrawsNothingAndInactiveSlotsAreSkipped) {
-    blit_new_sprites(t, work, strip, 1);
+    FlakeBackdrop backdrop;
+    backdrop.draw(t, work, strip, 1);
     EXPECT_EQ(work.image(), clean.image());
     t.sprite_active[2] = 0;
     t.sprite_old_x[2] = 99;
     remember_old_places(t);
-    erase_old_places(t, work, clean);
     EXPECT_EQ(t.sprite_old_x[2], 99);
     int presented = 0;
     blit_flicker_free(t, [&](PixelRect) { ++presented; });
     EXPECT_EQ(presented, 1);
+}
+
+// Erasing puts back exactly what lay under the flakes: on a scene where every
+// pixel differs, with flakes over each other and over every edge, after a
+// repaint of the clean scene in between, and not at all once forgotten.
+TEST(FlakeBackdropTest, ErasingLeavesTheCleanSceneWhereverTheFlakesWere) {
+    Surface clean(40, 30), strip(pictures::flake_strip_width, pictures::flake_strip_height);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) clean.image().setPixel(x, y, qRgb(x * 6, y * 8, 0x10));
+    for (int y = 0; y < pictures::flake_strip_height; ++y)
+        for (int x = 0; x < pictures::flake_strip_width; ++x)
+            strip.image().setPixel(x, y, (x + y) % 2 ? qRgb(0xc0, 0x80, 0xff) : qRgb(0, 0, 0));
+    FlakeTables t;
+    const double places[][2] = {{10, 10}, {14, 12}, {12, 9}, {-6, 5}, {35, -8}, {30, 25}, {-9, -9}};
+    t.sprite_count = 7;
+    for (int s = 1; s <= t.sprite_count; ++s) {
+        t.draw_order[s] = static_cast<std::int16_t>(s);
+        t.sprite_active[s] = 1;
+        t.sprite_frame[s] = 9 + s % 3;  // 19 x 19, 11 x 11, 13 x 13
+        t.sprite_x[s] = places[s - 1][0];
+        t.sprite_y[s] = places[s - 1][1];
+    }
+    const auto erased_after = [&](bool repaint_between) {
+        Surface screen = clean;
+        FlakeBackdrop backdrop;
+        backdrop.draw(t, screen, strip, 0);
+        EXPECT_NE(screen.image(), clean.image());
+        if (repaint_between) screen = clean;
+        backdrop.erase(screen);
+        return screen.image();
+    };
+    EXPECT_EQ(erased_after(false), clean.image());
+    EXPECT_EQ(erased_after(true), clean.image());
+
+    Surface screen = clean;
+    FlakeBackdrop backdrop;
+    backdrop.draw(t, screen, strip, 0);
+    const QImage drawn = screen.image().copy();
+    backdrop.forget();
+    backdrop.erase(screen);
+    EXPECT_EQ(screen.image(), drawn);
 }
 
 // A relaunch that swaps a large frame for a small one still clears the old
@@ -136,7 +182,6 @@ TEST_F(DrawingStepsTest, RelaunchCoversBothPlacesAndNothingBetween) {
     t.sprite_x[1] = 30.4;
     t.sprite_y[1] = 40.5;
     remember_old_places(t);
-    erase_old_places(t, work, clean);
     t.sprite_frame[1] = 1;  // 1 x 1
     t.sprite_x[1] = 5;
     t.sprite_y[1] = -16;

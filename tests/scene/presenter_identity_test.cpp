@@ -60,8 +60,8 @@ struct Reference {
 
     void frame(platform::RandomSource& random, std::int32_t scroller_countdown,
                std::int32_t redraw) {
+        erase_from_clean();
         remember_old_places(flakes.tables());
-        erase_old_places(flakes.tables(), work, clean);
         flakes.move_sprites(w, h, random);
         random.reseed();
         if (rotation.advance(0, scroller_countdown)) {
@@ -79,6 +79,14 @@ struct Reference {
         }
         blit_new_sprites(flakes.tables(), work, strip, redraw);
         present_one_rectangle_per_flake();
+    }
+
+    // Each flake's place and frame as drawn, copied back from the clean scene.
+    void erase_from_clean() {
+        for_each_drawn_flake(
+            flakes.tables(), [&](std::int32_t x, std::int32_t y, const pictures::FlakeFrame& f) {
+                platform::bit_blt(work, x, y, f.width, f.height, clean, x, y, RasterOp::SrcCopy);
+            });
     }
 
     // Each flake's one rectangle spanning its old and new place, widened to
