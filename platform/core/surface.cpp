@@ -181,14 +181,15 @@ void copy_row(std::uint32_t* to, const std::uint32_t* from, int w) {
     }
 }
 
-// Row y of the areas, left to right. Rows further down are fetched ahead, as
-// for_each_row does, but once for areas that share a cache line.
-void copy_row_of_areas(Rows<std::uint32_t> to, Rows<const std::uint32_t> from, int y,
-                       const std::vector<QRect>& areas) {
+// One row of the areas, left to right. With fetch_ahead the areas go on
+// further down and their rows that far ahead are fetched, as for_each_row
+// does, but once for areas that share a cache line.
+void copy_row_of_areas(Rows<std::uint32_t> to, Rows<const std::uint32_t> from,
+                       const std::vector<QRect>& areas, bool fetch_ahead) {
     constexpr std::uintptr_t line_bytes = 64;
     std::uintptr_t fetched_line = 0;
     for (const QRect& area : areas) {
-        if (area.bottom() >= y + rows_ahead) {
+        if (fetch_ahead) {
             const std::uint32_t* ahead = from.first + rows_ahead * from.stride + area.left();
             const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(ahead) / line_bytes;
             if (line != fetched_line) {
@@ -231,8 +232,9 @@ void copy_areas(Surface& dst, const Surface& src, std::vector<QRect> areas) {
               [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
     const Rows<std::uint32_t> to = rows_at(dst.image(), 0, 0);
     const Rows<const std::uint32_t> from = rows_at(std::as_const(src.image()), 0, 0);
-    // The areas that the row crosses, left to right as the row lies in
-    // memory: neighbours then share the row's cache lines.
+    // The areas that the rows cross, left to right as a row lies in memory:
+    // neighbours then share the row's cache lines. Between one row where an
+    // area begins or ends and the next, the same areas cross every row.
     std::vector<QRect> crossing;
     const auto further_left = [](const QRect& a, const QRect& b) { return a.left() < b.left(); };
     std::size_t next = 0;
@@ -244,9 +246,13 @@ void copy_areas(Surface& dst, const Surface& src, std::vector<QRect> areas) {
                 std::upper_bound(crossing.begin(), crossing.end(), areas[next], further_left),
                 areas[next]);
         }
-        copy_row_of_areas({to.first + y * to.stride, to.stride},
-                          {from.first + y * from.stride, from.stride}, y, crossing);
-        ++y;
+        int end = next < areas.size() ? areas[next].top() : inside.height();
+        for (const QRect& area : crossing) end = std::min(end, area.bottom() + 1);
+        for (; y < end; ++y) {
+            copy_row_of_areas({to.first + y * to.stride, to.stride},
+                              {from.first + y * from.stride, from.stride}, crossing,
+                              y + rows_ahead < end);
+        }
         std::erase_if(crossing, [y](const QRect& area) { return area.bottom() < y; });
     }
 }
