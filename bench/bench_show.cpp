@@ -1,17 +1,20 @@
 // What a frame of the show costs in the program, without the window system:
 // erase, motion, draw, the per-flake copies onto the visible surface and the
 // merging of its changes, at 1920 x 1080 for 160 and 500 flakes; each
-// transition effect's own work with its pauses left out; and a whole scene
-// change with effect 3 at 1920 x 1080 and 3840 x 2160.
+// transition effect's own work, its changes taken once a batch as the window
+// takes them but without the waits; and a whole scene change with effect 3 at
+// 1920 x 1080 and 3840 x 2160.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/random_source.h"
 #include "saver/show/scene_show.h"
 #include "saver/show/transition_effects.h"
+#include "saver/show/transition_pacing.h"
 
 namespace corvala {
 namespace {
@@ -77,24 +80,37 @@ BENCHMARK(BM_Frame)
     ->ArgNames({"frequency", "cold"})
     ->Unit(benchmark::kMicrosecond);
 
+// A transition's pause as the window makes it, without the wait: once a
+// batch's worth of pauses is owed, the changes are taken, and the clock moves
+// on to the batch's deadline.
+std::function<void(std::int32_t)> batched_pause(ScreenPresenter& screen, TransitionPacing& pacing,
+                                                std::int32_t& now) {
+    return [&screen, &pacing, &now](std::int32_t ms) {
+        if (!pacing.pause_ends_batch(ms, now)) return;
+        now = pacing.deadline();
+        screen.take_changes();
+    };
+}
+
 void BM_TransitionEffect(benchmark::State& state) {
     SceneShow& show = prepared_show(8);
     platform::SeededRandom random(3);
     const platform::Surface& next_scene = show.clean_scene();
     TransitionSteps steps;
     steps.copy = [&](int x, int y, int w, int h) {
-        show.screen().copy_from(next_scene, x, y, w, h, x, y);
+        show.screen().queue_copy_from(next_scene, QRect(x, y, w, h));
     };
-    // Before each pause the window sends the changes to the screen.
-    steps.pause = [&](std::int32_t) { show.screen().take_changes(); };
+    TransitionPacing pacing;
+    std::int32_t now = 0;
+    steps.pause = batched_pause(show.screen(), pacing, now);
     for (auto _ : state) {
         run_transition(static_cast<int>(state.range(0)), width, height, random, steps);
     }
 }
 BENCHMARK(BM_TransitionEffect)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// A whole scene change with effect 3, pauses left out: the stretch of the new
-// scene, the columns, the merging of each step's changes, the buffers
+// A whole scene change with effect 3, waits left out: the stretch of the new
+// scene, the columns, the merging of each batch's changes, the buffers
 // rebuilt. The visible image lies on ordinary memory pages, as the memory
 // shared with the X server does.
 void BM_SceneChangeEffect3(benchmark::State& state) {
@@ -110,10 +126,13 @@ void BM_SceneChangeEffect3(benchmark::State& state) {
     show.scroller().scroller_pause = 450;
     show.paint_first_scene(w, h);
     show.init_sprites(8, random);
-    const auto pause = [&](std::int32_t) { show.screen().take_changes(); };
+    TransitionPacing pacing;
+    std::int32_t now = 0;
+    const auto pause = batched_pause(show.screen(), pacing, now);
     for (auto _ : state) {
         show.rotation().transition_effect = 2;
         show.move_sprites(random, pause);
+        show.screen().take_changes();
     }
 }
 BENCHMARK(BM_SceneChangeEffect3)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace corvala::platform {
 
@@ -172,6 +173,35 @@ void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int s
     }
 }
 
+void copy_row(std::uint32_t* to, const std::uint32_t* from, int w) {
+    if (static_cast<std::size_t>(w) * sizeof(std::uint32_t) <= narrow_bytes) {
+        copy_narrow_row(to, from, w);
+    } else {
+        std::memcpy(to, from, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+    }
+}
+
+// One row of the areas, left to right. With fetch_ahead the areas go on
+// further down and their rows that far ahead are fetched, as for_each_row
+// does, but once for areas that share a cache line.
+void copy_row_of_areas(Rows<std::uint32_t> to, Rows<const std::uint32_t> from,
+                       const std::vector<QRect>& areas, bool fetch_ahead) {
+    constexpr std::uintptr_t line_bytes = 64;
+    std::uintptr_t fetched_line = 0;
+    for (const QRect& area : areas) {
+        if (fetch_ahead) {
+            const std::uint32_t* ahead = from.first + rows_ahead * from.stride + area.left();
+            const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(ahead) / line_bytes;
+            if (line != fetched_line) {
+                __builtin_prefetch(to.first + rows_ahead * to.stride + area.left(), 1);
+                __builtin_prefetch(ahead, 0);
+                fetched_line = line;
+            }
+        }
+        copy_row(to.first + area.left(), from.first + area.left(), area.width());
+    }
+}
+
 void or_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
     for_each_row(rows_at(dst, x, y), rows_at(src, sx, sy), w, h,
                  [w](std::uint32_t* t, const std::uint32_t* f) {
@@ -190,6 +220,40 @@ void bit_blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int s
         copy_rows(dst.image(), x, y, w, h, from, sx, sy);
     } else {
         or_rows(dst.image(), x, y, w, h, from, sx, sy);
+    }
+}
+
+void copy_areas(Surface& dst, const Surface& src, std::vector<QRect> areas) {
+    const QRect inside(0, 0, std::min(dst.width(), src.width()),
+                       std::min(dst.height(), src.height()));
+    for (QRect& area : areas) area &= inside;
+    std::erase_if(areas, [](const QRect& area) { return area.isEmpty(); });
+    std::sort(areas.begin(), areas.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    const Rows<std::uint32_t> to = rows_at(dst.image(), 0, 0);
+    const Rows<const std::uint32_t> from = rows_at(std::as_const(src.image()), 0, 0);
+    // The areas that the rows cross, left to right as a row lies in memory:
+    // neighbours then share the row's cache lines. Between one row where an
+    // area begins or ends and the next, the same areas cross every row.
+    std::vector<QRect> crossing;
+    const auto further_left = [](const QRect& a, const QRect& b) { return a.left() < b.left(); };
+    std::size_t next = 0;
+    int y = 0;
+    while (next < areas.size() || !crossing.empty()) {
+        if (crossing.empty()) y = areas[next].top();
+        for (; next < areas.size() && areas[next].top() == y; ++next) {
+            crossing.insert(
+                std::upper_bound(crossing.begin(), crossing.end(), areas[next], further_left),
+                areas[next]);
+        }
+        int end = next < areas.size() ? areas[next].top() : inside.height();
+        for (const QRect& area : crossing) end = std::min(end, area.bottom() + 1);
+        for (; y < end; ++y) {
+            copy_row_of_areas({to.first + y * to.stride, to.stride},
+                              {from.first + y * from.stride, from.stride}, crossing,
+                              y + rows_ahead < end);
+        }
+        std::erase_if(crossing, [y](const QRect& area) { return area.bottom() < y; });
     }
 }
 

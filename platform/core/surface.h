@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 namespace corvala::platform {
 
@@ -42,6 +44,11 @@ class Surface {
 // src may be the same surface.
 void bit_blt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
              RasterOp op);
+
+// Copies each area of src onto the same place of dst, which must be another
+// surface. Row by row across all areas: a row that many narrow areas cross is
+// reached once for all of them, not once for each.
+void copy_areas(Surface& dst, const Surface& src, std::vector<QRect> areas);
 
 // Paints the whole picture onto dst at (0, 0), stretched to w x h pixels. The
 // one stretching filter of the program.

@@ -81,7 +81,7 @@ void SceneShow::handle_picture_rotation(platform::RandomSource& random,
     platform::paint_stretched(background_copy_, current_picture(), width_, height_);
     TransitionSteps steps;
     steps.copy = [this](int x, int y, int w, int h) {
-        screen_.copy_from(background_copy_, x, y, w, h, x, y);
+        screen_.queue_copy_from(background_copy_, QRect(x, y, w, h));
     };
     steps.pause = pause;
     steps.ending = ending;

@@ -1,19 +1,29 @@
 #include "saver/show/screen_presenter.h"
 
+#include <utility>
+
 namespace corvala {
 
 void ScreenPresenter::resize(int width, int height) {
     image_.resize(width, height);
+    drop_queue();
     pending_.clear();
 }
 
 void ScreenPresenter::use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line) {
     image_.use_memory(pixels, width, height, bytes_per_line);
+    drop_queue();
     pending_.clear();
+}
+
+platform::Surface& ScreenPresenter::image() {
+    perform_queued_copies();
+    return image_;
 }
 
 void ScreenPresenter::copy_from(const platform::Surface& src, int x, int y, int w, int h, int sx,
                                 int sy) {
+    perform_queued_copies();
     platform::bit_blt(image_, x, y, w, h, src, sx, sy, platform::RasterOp::SrcCopy);
     mark_changed(QRect(x, y, w, h));
 }
@@ -23,7 +33,34 @@ void ScreenPresenter::mark_changed(const QRect& area) {
     if (!clipped.isEmpty()) pending_.push_back(clipped);
 }
 
+void ScreenPresenter::queue_copy_from(const platform::Surface& src, const QRect& area) {
+    // A queue sharing the image's own pixels would make the image leave its
+    // memory at the next write.
+    if (src.image().constBits() == image_.image().constBits()) {
+        copy_from(src, area.x(), area.y(), area.width(), area.height(), area.x(), area.y());
+        return;
+    }
+    if (src.image().constBits() != queued_source_.image().constBits()) {
+        perform_queued_copies();
+        queued_source_ = src;
+    }
+    queued_areas_.push_back(area);
+    mark_changed(area);
+}
+
+void ScreenPresenter::perform_queued_copies() {
+    if (queued_areas_.empty()) return;
+    platform::copy_areas(image_, queued_source_, std::move(queued_areas_));
+    drop_queue();
+}
+
+void ScreenPresenter::drop_queue() {
+    queued_areas_.clear();
+    queued_source_ = platform::Surface();
+}
+
 std::vector<QRect> ScreenPresenter::take_changes() {
+    perform_queued_copies();
     std::vector<QRect> joined = joiner_.join(pending_, image_.width(), image_.height());
     pending_.clear();
     return joined;

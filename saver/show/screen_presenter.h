@@ -22,11 +22,18 @@ class ScreenPresenter {
     // A black image in memory that outlives the presenter (Surface::use_memory).
     void use_memory(std::uint8_t* pixels, int width, int height, int bytes_per_line);
 
-    platform::Surface& image() { return image_; }
-    const platform::Surface& image() const { return image_; }
+    // Performs the queued copies first, so that whatever is done with the
+    // image comes after them.
+    platform::Surface& image();
 
     // SRCCOPY of src's rectangle at (sx, sy) onto the image at (x, y).
     void copy_from(const platform::Surface& src, int x, int y, int w, int h, int sx, int sy);
+    // Copies src's area, as src is now, onto the same place of the image.
+    // Such copies from one source wait in a queue and are performed together,
+    // row by row, when the changes are taken, the image is reached, another
+    // copy comes or another source is queued: a transition's narrow pieces
+    // then reach each row of the screen-sized image once, not once a piece.
+    void queue_copy_from(const platform::Surface& src, const QRect& area);
     // The image was changed there by other means.
     void mark_changed(const QRect& area);
     bool has_changes() const { return !pending_.empty(); }
@@ -36,7 +43,15 @@ class ScreenPresenter {
     std::vector<QRect> take_changes();
 
   private:
+    void perform_queued_copies();
+    void drop_queue();
+
     platform::Surface image_;
+    // Shares the source's pixels: should the source change before the queue
+    // is performed, it takes its own copy, and the queue still reads them as
+    // they were.
+    platform::Surface queued_source_;
+    std::vector<QRect> queued_areas_;
     std::vector<QRect> pending_;
     ChangeJoiner joiner_;
 };

@@ -159,12 +159,18 @@ TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
     receive(server, show.screen());
     ASSERT_EQ(server.image(), ref.screen.image());
 
-    // At each pause the screen receives the step's changes, as the window
-    // sends them.
+    // Compared step by step, the screen receives each step's changes;
+    // otherwise it receives them every few steps, as the window sends a
+    // batch of steps, and the batch's copies are performed together.
     std::vector<std::size_t> after_steps;
+    int pauses = 0;
     const auto pause = [&](std::int32_t) {
-        receive(server, show.screen());
-        if (every_step) after_steps.push_back(fingerprint(server));
+        if (every_step) {
+            receive(server, show.screen());
+            after_steps.push_back(fingerprint(server));
+        } else if (++pauses % 4 == 0) {
+            receive(server, show.screen());
+        }
     };
     int redraws_after_draw = 0;
     std::size_t steps_seen = 0;

@@ -72,5 +72,31 @@ TEST(SurfaceTest, OverlappingCopyWithinOneSurface) {
     }
 }
 
+// Areas copied together leave the destination as copying them one by one
+// does: overlapping, past the edges, beginning on different rows with rows of
+// none between, wide and narrow.
+TEST(SurfaceTest, CopyAreasEqualsCopyingEachArea) {
+    Surface src(70, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 70; ++x) src.image().setPixel(x, y, 0xff000000u | (y << 8 | x));
+    const std::vector<std::vector<QRect>> cases = {
+        {{0, 0, 1, 40}, {2, 0, 1, 40}, {69, 0, 1, 40}, {67, 0, 1, 40}},
+        {{5, 30, 20, 20}, {-3, -2, 10, 5}, {60, 5, 20, 3}, {8, 3, 4, 4}, {10, 4, 30, 2}},
+        {{0, 10, 70, 1}, {0, 12, 70, 1}, {3, 2, 2, 2}, {30, 25, 70, 1}},
+        {{90, 0, 5, 5}, {10, 10, 0, 5}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Surface together(60, 35);
+        together.image().fill(0xff123456u);
+        Surface one_by_one = together;
+        copy_areas(together, src, cases[i]);
+        for (const QRect& r : cases[i]) {
+            bit_blt(one_by_one, r.x(), r.y(), r.width(), r.height(), src, r.x(), r.y(),
+                    RasterOp::SrcCopy);
+        }
+        EXPECT_EQ(together.image(), one_by_one.image()) << "case " << i;
+    }
+}
+
 }  // namespace
 }  // namespace corvala::platform
