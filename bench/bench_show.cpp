@@ -1,9 +1,10 @@
 // What a frame of the show costs in the program, without the window system:
-// erase, motion, draw, the per-flake copies onto the visible surface and the
-// merging of its changes, at 1920 x 1080 for 160 and 500 flakes; each
-// transition effect's own work, its changes taken once a batch as the window
-// takes them but without the waits; and a whole scene change with effect 3 at
-// 1920 x 1080 and 3840 x 2160.
+// erase, motion, draw on the visible surface and the merging of its changes,
+// at 1920 x 1080 for 160 and 500 flakes, with warm or cold caches; the
+// merging alone on flake-like changes; each transition effect's own work,
+// its changes taken once a batch as the window takes them but without the
+// waits; and a whole scene change with effect 3 at 1920 x 1080 and
+// 3840 x 2160.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,7 +12,9 @@
 #include <functional>
 #include <vector>
 
+#include "pictures/flake_frames.h"
 #include "platform/core/random_source.h"
+#include "saver/show/change_joiner.h"
 #include "saver/show/scene_show.h"
 #include "saver/show/transition_effects.h"
 #include "saver/show/transition_pacing.h"
@@ -91,6 +94,45 @@ std::function<void(std::int32_t)> batched_pause(ScreenPresenter& screen, Transit
         screen.take_changes();
     };
 }
+
+// Frames of changes as the flakes leave them at 1920 x 1080: one per flake,
+// its image widened by a few pixels of motion, in no order of place.
+std::vector<std::vector<QRect>> flake_changes(int flakes) {
+    platform::SeededRandom random(6);
+    const auto below = [&](int n) { return static_cast<int>(random.uniform() * n); };
+    std::vector<std::vector<QRect>> frames(64);
+    for (std::vector<QRect>& changes : frames) {
+        for (int i = 0; i < flakes; ++i) {
+            const auto& image = pictures::frame_table[1 + below(pictures::flake_frame_count)];
+            const int w = image.width + below(3);
+            const int h = image.height + 1 + below(4);
+            const QRect area = QRect(below(width + w) - w, below(height + h) - h, w, h) &
+                               QRect(0, 0, width, height);
+            if (!area.isEmpty()) changes.push_back(area);
+        }
+    }
+    return frames;
+}
+
+void BM_JoinFlakeChanges(benchmark::State& state) {
+    const std::vector<std::vector<QRect>> frames = flake_changes(static_cast<int>(state.range(0)));
+    ChangeJoiner joiner;
+    std::size_t frame = 0;
+    std::size_t rectangles = 0;
+    std::size_t pixels = 0;
+    for (auto _ : state) {
+        for (const QRect& r : joiner.join(frames[frame], width, height)) {
+            ++rectangles;
+            pixels += static_cast<std::size_t>(r.width()) * r.height();
+        }
+        frame = (frame + 1) % frames.size();
+    }
+    state.counters["rectangles_per_frame"] =
+        benchmark::Counter(static_cast<double>(rectangles) / state.iterations());
+    state.counters["pixels_per_frame"] =
+        benchmark::Counter(static_cast<double>(pixels) / state.iterations());
+}
+BENCHMARK(BM_JoinFlakeChanges)->Arg(160)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_TransitionEffect(benchmark::State& state) {
     SceneShow& show = prepared_show(8);

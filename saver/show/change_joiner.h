@@ -49,10 +49,6 @@ class ChangeJoiner {
         }
     };
 
-    void prepare_cells(int width, int height);
-    bool absorb_one_worth_joining(Box& box);
-    void add(const Box& box);
-
     // A kept box listed in a cell, with its place in boxes_; a copy, as most
     // boxes met are too far to join and their place is then never read.
     struct Listed {
@@ -60,12 +56,22 @@ class ChangeJoiner {
         int index;
     };
 
+    void prepare_cells(int width, int height);
+    bool absorb_one_worth_joining(Box& box);
+    void add(const Box& box);
+    void forget(int index);
+    void widen_cells();
+    Listed* cell(int index) { return listed_.data() + static_cast<std::size_t>(index) * capacity_; }
+
+    // Joined ones are empty.
     std::vector<Box> boxes_;
     // The boxes kept so far, by the square cells of the image they touch,
-    // so that a box meets only its neighbours; joined ones stay listed and
-    // are empty in boxes_.
-    std::vector<std::vector<Listed>> cells_;
-    std::vector<int> used_cells_;
+    // so that a box meets only its neighbours: each cell has capacity_
+    // places in one shared block, the first counts_[cell] of them listing
+    // its boxes, oldest first. A box leaves its cells when it is joined.
+    std::vector<Listed> listed_;
+    std::vector<int> counts_;
+    int capacity_ = 8;
     int columns_ = 0;
     int rows_ = 0;
 };
