@@ -129,7 +129,7 @@ bool SharedCanvas::create(int width, int height) {
     return true;
 }
 
-void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
+void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects, bool track_reading) {
     if (!parts_ || window == 0 || rects.empty()) return;
     Display* d = parts_->display;
     if (parts_->gc_window != window) {
@@ -139,7 +139,7 @@ void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
     }
     for (const QRect& r : rects) {
         if (parts_->shared) {
-            const bool last = &r == &rects.back();
+            const bool last = track_reading && &r == &rects.back();
             XShmPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(),
                          r.width(), r.height(), last ? True : False);
         } else {
@@ -147,7 +147,7 @@ void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
                       r.height());
         }
     }
-    if (parts_->shared) {
+    if (parts_->shared && track_reading) {
         ++parts_->unread_puts;
         parts_->last_put = std::chrono::steady_clock::now();
     }

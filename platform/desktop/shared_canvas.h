@@ -26,7 +26,9 @@ class SharedCanvas {
     int bytes_per_line() const { return bytes_per_line_; }
 
     // Puts the rectangles of the picture at the same place into the window.
-    void put(unsigned long window, const std::vector<QRect>& rects);
+    // Without track_reading, wait_until_read does not wait for them: for a
+    // picture that does not change while the server may still read it.
+    void put(unsigned long window, const std::vector<QRect>& rects, bool track_reading = true);
     // Returns once the X server has read every rectangle put so far, so that
     // the pixels can change again without the screen catching them half
     // drawn. Costs nothing when the server has kept up.

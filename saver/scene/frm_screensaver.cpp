@@ -184,7 +184,7 @@ void FrmScreensaver::Form_Activate() {
     const platform::ScreenSize screen = platform::primary_screen_device_pixels();
     s.scene_width = screen.width;
     s.scene_height = screen.height;
-    ascreen_->share_image(s.scene_width, s.scene_height);
+    ascreen_->share_image(s.scene_width, s.scene_height, &show.clean_scene());
     show.paint_first_scene(s.scene_width, s.scene_height);
     ascreen_->setFocus();
     raise();

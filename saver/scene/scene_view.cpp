@@ -23,11 +23,15 @@ SceneView::SceneView(ScreenPresenter& presenter, QWidget* parent)
 
 SceneView::~SceneView() {
     if (direct_) presenter_.resize(0, 0);
+    if (clean_scene_) clean_scene_->resize(0, 0);
 }
 
-void SceneView::share_image(int width, int height) {
+void SceneView::share_image(int width, int height, platform::Surface* clean_scene) {
     const platform::Surface& image = presenter_.image();
-    if (direct_ && image.width() == width && image.height() == height) return;
+    if (direct_ && image.width() == width && image.height() == height) {
+        share_clean_scene(clean_scene, width, height);
+        return;
+    }
     // The presenter lets go of the old shared memory before it goes.
     presenter_.resize(0, 0);
     direct_ = canvas_.create(width, height);
@@ -39,6 +43,24 @@ void SceneView::share_image(int width, int height) {
     presenter_.use_memory(canvas_.pixels(), width, height, canvas_.bytes_per_line());
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
+    share_clean_scene(clean_scene, width, height);
+}
+
+// The clean scene is read only by transitions and repaints, so shared memory
+// costs the frames nothing there.
+void SceneView::share_clean_scene(platform::Surface* clean_scene, int width, int height) {
+    if (!clean_scene) return;
+    if (clean_scene == clean_scene_ && clean_scene->width() == width &&
+        clean_scene->height() == height) {
+        return;
+    }
+    // Queued copies may still read the old memory: they are done first.
+    presenter_.image();
+    if (clean_scene_) clean_scene_->resize(0, 0);
+    clean_scene_ = nullptr;
+    if (!clean_canvas_.create(width, height)) return;
+    clean_scene->use_memory(clean_canvas_.pixels(), width, height, clean_canvas_.bytes_per_line());
+    clean_scene_ = clean_scene;
 }
 
 QPaintEngine* SceneView::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
@@ -54,6 +76,10 @@ std::vector<QRect> SceneView::device_rects(const QRegion& region) const {
 }
 
 void SceneView::present() {
+    if (direct_ && clean_scene_) {
+        // The clean scene does not change while a transition shows it.
+        clean_canvas_.put(winId(), presenter_.take_unsent_queued_from(*clean_scene_), false);
+    }
     std::vector<QRect> changes = presenter_.take_changes();
     if (changes.empty()) return;
     if (direct_) {
@@ -84,6 +110,8 @@ double SceneView::take_paint_ms() {
 void SceneView::paintEvent(QPaintEvent* event) {
     const auto start = std::chrono::steady_clock::now();
     if (direct_) {
+        // Reaching the image brings it up to date with what was sent.
+        presenter_.image();
         canvas_.put(winId(), device_rects(event->region()));
         paint_ms_ +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

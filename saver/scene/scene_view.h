@@ -27,8 +27,10 @@ class SceneView : public QWidget {
     // receives its rectangles from: the one full-screen image of the show,
     // in memory shared with the X server where it allows. The show paints
     // into it at that size. Where the screen's pixels are not 32-bit RGB the
-    // toolkit paints from a presenter image of its own instead.
-    void share_image(int width, int height);
+    // toolkit paints from a presenter image of its own instead. Given the
+    // show's clean scene, keeps it in shared memory too, so that the window
+    // receives a transition's pieces straight from it.
+    void share_image(int width, int height, platform::Surface* clean_scene = nullptr);
     // Sends the presenter's changed areas to the window system.
     void present();
     // Returns once the window system has read what was sent, so the image
@@ -49,8 +51,12 @@ class SceneView : public QWidget {
   private:
     std::vector<QRect> device_rects(const QRegion& region) const;
 
+    void share_clean_scene(platform::Surface* clean_scene, int width, int height);
+
     ScreenPresenter& presenter_;
     platform::SharedCanvas canvas_;
+    platform::SharedCanvas clean_canvas_;
+    platform::Surface* clean_scene_ = nullptr;
     bool direct_ = false;
     double paint_ms_ = 0;
 };

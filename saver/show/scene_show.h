@@ -57,6 +57,8 @@ class SceneShow {
     std::int32_t height() const { return height_; }
     ScreenPresenter& screen() { return screen_; }
     const platform::Surface& clean_scene() const { return background_copy_; }
+    // To keep the clean scene in other memory (Surface::use_memory).
+    platform::Surface& clean_scene() { return background_copy_; }
     const platform::Surface& flake_strip() const { return sprite_; }
     const QImage& current_picture() const { return pictures_[rotation_.scene_index]; }
     FlakeField& flakes() { return flakes_; }

@@ -28,9 +28,11 @@ void ScreenPresenter::copy_from(const platform::Surface& src, int x, int y, int 
     mark_changed(QRect(x, y, w, h));
 }
 
-void ScreenPresenter::mark_changed(const QRect& area) {
+void ScreenPresenter::mark_changed(const QRect& area) { add_inside(pending_, area); }
+
+void ScreenPresenter::add_inside(std::vector<QRect>& areas, const QRect& area) const {
     const QRect clipped = area.intersected(QRect(0, 0, image_.width(), image_.height()));
-    if (!clipped.isEmpty()) pending_.push_back(clipped);
+    if (!clipped.isEmpty()) areas.push_back(clipped);
 }
 
 void ScreenPresenter::queue_copy_from(const platform::Surface& src, const QRect& area) {
@@ -45,22 +47,34 @@ void ScreenPresenter::queue_copy_from(const platform::Surface& src, const QRect&
         queued_source_ = src;
     }
     queued_areas_.push_back(area);
-    mark_changed(area);
+    add_inside(unsent_, area);
 }
 
+std::vector<QRect> ScreenPresenter::take_unsent_queued_from(const platform::Surface& source) {
+    if (queued_areas_.empty() || source.image().constBits() != queued_source_.image().constBits()) {
+        return {};
+    }
+    return std::exchange(unsent_, {});
+}
+
+// Once copied, the areas not yet received are changes of the image like any.
 void ScreenPresenter::perform_queued_copies() {
     if (queued_areas_.empty()) return;
     platform::copy_areas(image_, queued_source_, std::move(queued_areas_));
+    pending_.insert(pending_.end(), unsent_.begin(), unsent_.end());
     drop_queue();
 }
 
 void ScreenPresenter::drop_queue() {
     queued_areas_.clear();
+    unsent_.clear();
     queued_source_ = platform::Surface();
 }
 
 std::vector<QRect> ScreenPresenter::take_changes() {
-    perform_queued_copies();
+    // What the screen received from the queue's source can wait; anything
+    // else read from the image needs the queue performed first.
+    if (!pending_.empty() || !unsent_.empty()) perform_queued_copies();
     std::vector<QRect> joined = joiner_.join(pending_, image_.width(), image_.height());
     pending_.clear();
     return joined;

@@ -30,13 +30,19 @@ class ScreenPresenter {
     void copy_from(const platform::Surface& src, int x, int y, int w, int h, int sx, int sy);
     // Copies src's area, as src is now, onto the same place of the image.
     // Such copies from one source wait in a queue and are performed together,
-    // row by row, when the changes are taken, the image is reached, another
-    // copy comes or another source is queued: a transition's narrow pieces
-    // then reach each row of the screen-sized image once, not once a piece.
+    // row by row, when the image is reached, another copy comes, another
+    // source is queued or changes are taken that the screen must read from
+    // the image: a transition's narrow pieces then reach each row of the
+    // screen-sized image once, not once a piece.
     void queue_copy_from(const platform::Surface& src, const QRect& area);
+    // The queued areas the screen has not received yet, when they come from
+    // source: the caller sends them to the screen from source itself, so the
+    // copies can wait until the image is next reached, and a transition's
+    // pieces are then copied once, together, instead of batch by batch.
+    std::vector<QRect> take_unsent_queued_from(const platform::Surface& source);
     // The image was changed there by other means.
     void mark_changed(const QRect& area);
-    bool has_changes() const { return !pending_.empty(); }
+    bool has_changes() const { return !pending_.empty() || !unsent_.empty(); }
 
     // The changed areas since the last call, merged; each lies inside the
     // image, none overlaps another, and together they cover every change.
@@ -45,6 +51,7 @@ class ScreenPresenter {
   private:
     void perform_queued_copies();
     void drop_queue();
+    void add_inside(std::vector<QRect>& areas, const QRect& area) const;
 
     platform::Surface image_;
     // Shares the source's pixels: should the source change before the queue
@@ -52,6 +59,9 @@ class ScreenPresenter {
     // they were.
     platform::Surface queued_source_;
     std::vector<QRect> queued_areas_;
+    // The queued areas, clipped to the image, that the screen has not
+    // received in any way.
+    std::vector<QRect> unsent_;
     std::vector<QRect> pending_;
     ChangeJoiner joiner_;
 };

@@ -74,7 +74,7 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
     view.setGeometry(0, 0, width, height);
     top.show();
     ASSERT_TRUE(test::pump_until([&] { return top.windowHandle()->isExposed(); }, 10000));
-    view.share_image(width, height);
+    view.share_image(width, height, &show.clean_scene());
     show.paint_first_scene(width, height);
     show.init_sprites(25, random);
     show.flakes().wind() = {3, 4, 80};

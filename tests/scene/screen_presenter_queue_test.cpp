@@ -65,6 +65,35 @@ TEST(ScreenPresenterQueueTest, QueuedCopiesKeepTheirOrderWithOtherWrites) {
     EXPECT_EQ(pixel(presenter, 2, 2), 0x333333u) << "a write through the image";
 }
 
+// Areas the screen receives straight from their source are copied into the
+// image only once it is reached, and never sent from it as well; anything
+// else then sent from the image reads it with the copies done.
+TEST(ScreenPresenterQueueTest, AreasSentFromTheirSourceWaitForTheImageToBeReached) {
+    const Surface scene = filled(0x111111);
+    const Surface other = filled(0x222222);
+    std::vector<std::uint32_t> memory(8 * 6);
+    ScreenPresenter presenter;
+    presenter.use_memory(reinterpret_cast<std::uint8_t*>(memory.data()), 8, 6, 8 * 4);
+
+    presenter.queue_copy_from(scene, QRect(0, 0, 2, 6));
+    presenter.queue_copy_from(scene, QRect(6, 4, 4, 4));
+    EXPECT_TRUE(presenter.take_unsent_queued_from(other).empty());
+    EXPECT_EQ(presenter.take_unsent_queued_from(scene),
+              (std::vector<QRect>{QRect(0, 0, 2, 6), QRect(6, 4, 2, 2)}));
+    EXPECT_FALSE(presenter.has_changes());
+    EXPECT_TRUE(presenter.take_changes().empty());
+    EXPECT_EQ(memory[1 * 8 + 1] & 0xffffff, 0u) << "not copied while nothing reads the image";
+    EXPECT_EQ(pixel(presenter, 1, 1), 0x111111u) << "copied once the image is reached";
+    EXPECT_TRUE(presenter.take_changes().empty()) << "and not sent from it";
+
+    presenter.queue_copy_from(scene, QRect(4, 0, 1, 6));
+    presenter.take_unsent_queued_from(scene);
+    presenter.mark_changed(QRect(3, 0, 3, 1));
+    EXPECT_EQ(presenter.take_changes(), std::vector<QRect>{QRect(3, 0, 3, 1)});
+    EXPECT_EQ(memory[4] & 0xffffff, 0x111111u)
+        << "copied before other changes are read from the image";
+}
+
 // The image lives in memory shared with the window system; a copy from the
 // image itself must not leave it there with a private copy.
 TEST(ScreenPresenterQueueTest, ACopyFromTheImageItselfKeepsItInItsMemory) {
