@@ -15,6 +15,22 @@ std::optional<std::string> list_text(const std::string& path) {
     return platform::decode_stored_text(*bytes);
 }
 
+// The entries of a list file that keep accepts; none at all once more than
+// limit are accepted.
+template <typename Keep>
+std::vector<std::string> read_list_entries(const std::string& path, int limit, Keep keep) {
+    const auto text = list_text(path);
+    if (!text) return {};
+    platform::FieldReader reader(*text);
+    std::vector<std::string> entries;
+    while (!reader.at_end()) {
+        if (entries.size() + 1 > static_cast<std::size_t>(limit)) return {};
+        std::string entry = *reader.next();
+        if (keep(entry)) entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 }  // namespace
 
 std::string caption_file_path(const SharedState& state) {
@@ -26,28 +42,11 @@ std::string audio_file_path(const SharedState& state) {
 }
 
 std::vector<std::string> read_caption_entries(const std::string& path) {
-    const auto text = list_text(path);
-    if (!text) return {};
-    platform::FieldReader reader(*text);
-    std::vector<std::string> entries;
-    while (!reader.at_end()) {
-        if (entries.size() + 1 > static_cast<std::size_t>(caption_limit)) return {};
-        entries.push_back(*reader.next());
-    }
-    return entries;
+    return read_list_entries(path, caption_limit, [](const std::string&) { return true; });
 }
 
 std::vector<std::string> read_audio_entries(const std::string& path) {
-    const auto text = list_text(path);
-    if (!text) return {};
-    platform::FieldReader reader(*text);
-    std::vector<std::string> entries;
-    while (!reader.at_end()) {
-        if (entries.size() + 1 > static_cast<std::size_t>(audio_limit)) return {};
-        std::string entry = *reader.next();
-        if (file_exists(entry)) entries.push_back(std::move(entry));
-    }
-    return entries;
+    return read_list_entries(path, audio_limit, file_exists);
 }
 
 platform::FileResult write_list_file(const std::string& path,
