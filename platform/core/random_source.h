@@ -27,6 +27,9 @@ class SeededRandom : public RandomSource {
     std::mt19937_64 engine_;
 };
 
+// The show re-seeds in every frame, so the generator is one whose whole
+// state is four words (xoshiro256**): a re-seed costs a few multiplications
+// where a Mersenne twister would refill and stir 312 words.
 class ClockSeededRandom : public RandomSource {
   public:
     ClockSeededRandom();
@@ -34,12 +37,8 @@ class ClockSeededRandom : public RandomSource {
     void reseed() override;
 
   private:
-    std::mt19937_64 engine_;
+    std::array<std::uint64_t, 4> state_{};
     std::uint64_t reseeds_ = 0;
-    // Taken at the last re-seed and given to the engine at the next draw, so
-    // a re-seed that no draw follows costs no seeding.
-    std::array<std::uint64_t, 3> seed_{};
-    bool seed_pending_ = false;
 };
 
 // Int(r * n + 1): a whole number from 1 to n with equal chance.
