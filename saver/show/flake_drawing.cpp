@@ -7,7 +7,6 @@
 namespace corvala {
 namespace {
 
-using pictures::frame_table;
 using platform::RasterOp;
 
 // One axis of the dirty rectangle: its start and length.
@@ -65,27 +64,6 @@ void blit_new_sprites(const FlakeTables& t, platform::Surface& target,
         platform::bit_blt(target, x, y, f.width, f.height, strip, f.left, f.top,
                           RasterOp::SrcPaint);
     });
-}
-
-void blit_flicker_free(const FlakeTables& t, const std::function<void(PixelRect)>& present) {
-    const std::int32_t count = t.sprite_count;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const std::int32_t s = t.draw_order[k];
-        if (t.sprite_active[s] == 0) continue;
-        const auto& f = frame_table[t.sprite_frame[s]];
-        // Flakes only fall, so one that rose was relaunched: its old place at
-        // the bottom and its new one at the top go as two rectangles, not as
-        // one band over the whole height between them.
-        if (t.sprite_y[s] < t.sprite_old_y[s]) {
-            const std::int32_t old_frame = t.sprite_old_frame[s];
-            const auto& o = frame_table[old_frame > 0 ? old_frame : t.sprite_frame[s]];
-            present({pixel_of(t.sprite_old_x[s]), pixel_of(t.sprite_old_y[s]), o.width, o.height});
-            present({pixel_of(t.sprite_x[s]), pixel_of(t.sprite_y[s]), f.width, f.height});
-            continue;
-        }
-        present(dirty_rect(t.sprite_old_x[s], t.sprite_old_y[s], t.sprite_x[s], t.sprite_y[s],
-                           f.width, f.height));
-    }
 }
 
 }  // namespace corvala

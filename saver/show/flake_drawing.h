@@ -1,12 +1,11 @@
-// The three drawing steps of a frame: erase every flake from the composition
-// with the clean scene, draw every flake into it with a bitwise OR, and give
-// for every flake the one rectangle of the composition that the screen must
-// receive so that it shows the flake's old place cleared and its new place
-// drawn. Positions are rounded to whole pixels, halves to even, at each use.
+// The flakes' places as the drawing steps take them: rounded to whole pixels,
+// halves to even, at each use; the old places remembered before the flakes
+// move; the drawing step that ORs every flake into a composition; and the one
+// rectangle per flake that spans its old and new place. The show moves its
+// flakes with FlakeBackdrop, which gives the same pixels in fewer passes.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "pictures/flake_frames.h"
 #include "platform/core/surface.h"
@@ -51,11 +50,5 @@ void for_each_drawn_flake(const FlakeTables& t, Draw draw) {
 
 void blit_new_sprites(const FlakeTables& tables, platform::Surface& target,
                       const platform::Surface& strip, std::int32_t redraw_pending);
-
-// Calls present(rect) for every active flake, in drawing order: once with the
-// rectangle spanning its old and new place, or, for a relaunched flake, once
-// for its old place at the old frame's size (so no piece of the old image
-// stays on the screen) and once for its new place.
-void blit_flicker_free(const FlakeTables& tables, const std::function<void(PixelRect)>& present);
 
 }  // namespace corvala

@@ -61,17 +61,19 @@ void SceneShow::move_sprites(platform::RandomSource& random,
 }
 
 void SceneShow::blit_new_sprites(std::int32_t redraw_pending) {
-    backdrop_.erase(screen_.image());
-    backdrop_.draw(flakes_.tables(), screen_.image(), sprite_, redraw_pending);
+    backdrop_.move(flakes_.tables(), screen_.image(), sprite_, redraw_pending);
 }
 
 void SceneShow::blit_flicker_free() {
-    corvala::blit_flicker_free(flakes_.tables(), [this](PixelRect r) {
-        screen_.mark_changed(QRect(r.left, r.top, r.width, r.height));
-    });
+    for (const QRect& box : backdrop_.changed()) screen_.mark_changed(box);
 }
 
-void SceneShow::full_repaint() { screen_.copy_from(background_copy_, 0, 0, width_, height_, 0, 0); }
+// Outside the drawn flakes the visible surface holds the clean scene already,
+// so only their places change, and only they are sent again.
+void SceneShow::full_repaint() {
+    backdrop_.erase(screen_.image());
+    blit_flicker_free();
+}
 
 void SceneShow::handle_picture_rotation(platform::RandomSource& random,
                                         const std::function<void(std::int32_t)>& pause,

@@ -49,6 +49,8 @@ class SceneShow {
                       const std::function<void(std::int32_t)>& pause,
                       const std::function<bool()>& ending = {});
     void blit_new_sprites(std::int32_t redraw_pending);
+    // Marks the areas blit_new_sprites changed for the screen: each flake's
+    // old and new place, as one box or two.
     void blit_flicker_free();
     // The whole clean scene onto the visible surface.
     void full_repaint();

@@ -1,4 +1,5 @@
-// Rounding, dirty rectangles and the erase and draw steps on real surfaces.
+// Rounding, dirty rectangles, and the flakes moved on real surfaces: drawn at
+// their rounded places, put back to the clean scene, and the changed boxes.
 #include "saver/show/flake_drawing.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ class DrawingStepsTest : public ::testing::Test {
 
 TEST_F(DrawingStepsTest, DrawsAtRoundedPlacesAndClipsAtEdges) {
     FlakeBackdrop backdrop;
-    backdrop.draw(t, work, strip, 0);
+    backdrop.move(t, work, strip, 0);
     Surface drawn_alone = clean;
     blit_new_sprites(t, drawn_alone, strip, 0);
     EXPECT_EQ(work.image(), drawn_alone.image());
@@ -122,15 +123,15 @@ TEST_F(DrawingStepsTest, DrawsAtRoundedPlacesAndClipsAtEdges) {
 
 TEST_F(DrawingStepsTest, PendingRedrawDrawsNothingAndInactiveSlotsAreSkipped) {
     FlakeBackdrop backdrop;
-    backdrop.draw(t, work, strip, 1);
+    backdrop.move(t, work, strip, 1);
     EXPECT_EQ(work.image(), clean.image());
+    EXPECT_TRUE(backdrop.changed().empty());
     t.sprite_active[2] = 0;
     t.sprite_old_x[2] = 99;
     remember_old_places(t);
     EXPECT_EQ(t.sprite_old_x[2], 99);
-    int presented = 0;
-    blit_flicker_free(t, [&](PixelRect) { ++presented; });
-    EXPECT_EQ(presented, 1);
+    backdrop.move(t, work, strip, 0);
+    EXPECT_EQ(backdrop.changed(), std::vector<QRect>{QRect(10, 12, 9, 9)});
 }
 
 // Erasing puts back exactly what lay under the flakes: on a scene where every
@@ -156,7 +157,7 @@ TEST(FlakeBackdropTest, ErasingLeavesTheCleanSceneWhereverTheFlakesWere) {
     const auto erased_after = [&](bool repaint_between) {
         Surface screen = clean;
         FlakeBackdrop backdrop;
-        backdrop.draw(t, screen, strip, 0);
+        backdrop.move(t, screen, strip, 0);
         EXPECT_NE(screen.image(), clean.image());
         if (repaint_between) screen = clean;
         backdrop.erase(screen);
@@ -167,33 +168,42 @@ TEST(FlakeBackdropTest, ErasingLeavesTheCleanSceneWhereverTheFlakesWere) {
 
     Surface screen = clean;
     FlakeBackdrop backdrop;
-    backdrop.draw(t, screen, strip, 0);
+    backdrop.move(t, screen, strip, 0);
     const QImage drawn = screen.image().copy();
     backdrop.forget();
     backdrop.erase(screen);
     EXPECT_EQ(screen.image(), drawn);
 }
 
-// A relaunch that swaps a large frame for a small one still clears the old
-// place at the old frame's size, and copies nothing between the two places.
-TEST_F(DrawingStepsTest, RelaunchCoversBothPlacesAndNothingBetween) {
+// The screen receives exactly the pixels a move can change: a flake that
+// moved a little as the one box spanning its two rounded places, with no
+// extra row or column; a relaunch that swaps a large frame for a small one as
+// its old place at the old frame's size and its new place, nothing between.
+TEST_F(DrawingStepsTest, ChangedBoxesSpanExactlyBothPlacesOrEachApart) {
     t.sprite_count = 1;
+    FlakeBackdrop backdrop;
+    backdrop.move(t, work, strip, 0);
+    EXPECT_EQ(backdrop.changed(), std::vector<QRect>{QRect(10, 12, 9, 9)});
+
+    t.sprite_x[1] = 10.7;  // column 11
+    t.sprite_y[1] = 13.6;  // row 14
+    backdrop.move(t, work, strip, 0);
+    EXPECT_EQ(backdrop.changed(), std::vector<QRect>{QRect(10, 12, 10, 11)});
+
     t.sprite_frame[1] = 9;  // 19 x 19
-    t.sprite_x[1] = 30.4;
-    t.sprite_y[1] = 40.5;
-    remember_old_places(t);
+    backdrop.erase(work);
+    backdrop.move(t, work, strip, 0);
     t.sprite_frame[1] = 1;  // 1 x 1
     t.sprite_x[1] = 5;
     t.sprite_y[1] = -16;
-    QRegion presented;
-    int presented_pixels = 0;
-    blit_flicker_free(t, [&](PixelRect p) {
-        presented += QRect(p.left, p.top, p.width, p.height);
-        presented_pixels += p.width * p.height;
-    });
-    EXPECT_TRUE(presented.contains(QRect(30, 40, 19, 19)));
-    EXPECT_TRUE(presented.contains(QRect(5, -16, 1, 1)));
-    EXPECT_EQ(presented_pixels, 19 * 19 + 1);
+    backdrop.move(t, work, strip, 0);
+    EXPECT_EQ(backdrop.changed(), std::vector<QRect>{QRect(11, 14, 19, 19)});
+    t.sprite_y[1] = 3;
+    backdrop.move(t, work, strip, 0);
+    EXPECT_EQ(backdrop.changed(), std::vector<QRect>{QRect(5, 3, 1, 1)});
+    Surface expected = clean;
+    blit_new_sprites(t, expected, strip, 0);
+    EXPECT_EQ(work.image(), expected.image());
 }
 
 }  // namespace
