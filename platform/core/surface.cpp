@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/pixel_rows.h"
+
 namespace corvala::platform {
 
 Surface::Surface(int width, int height) { resize(width, height); }
@@ -131,18 +133,6 @@ void for_each_row(Rows<std::uint32_t> to, Rows<Pixel> from, int w, int h, CopyRo
     }
 }
 
-// A flake's row is a few pixels: copied in place, as a library call for
-// each row costs about as much as the copy.
-void copy_narrow_row(std::uint32_t* to, const std::uint32_t* from, int w) {
-    int i = 0;
-    for (; i + 4 <= w; i += 4) std::memcpy(to + i, from + i, 4 * sizeof(std::uint32_t));
-    if (w & 2) {
-        std::memcpy(to + i, from + i, 2 * sizeof(std::uint32_t));
-        i += 2;
-    }
-    if (w & 1) to[i] = from[i];
-}
-
 void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
     // The destination first: should it detach, a source that is the same
     // image then reads the detached pixels.
@@ -165,7 +155,7 @@ void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int s
     }
     if (bytes <= narrow_bytes) {
         for_each_row(to, from, w, h,
-                     [w](std::uint32_t* t, const std::uint32_t* f) { copy_narrow_row(t, f, w); });
+                     [w](std::uint32_t* t, const std::uint32_t* f) { copy_pixels(t, f, w); });
         return;
     }
     for (int row = 0; row < h; ++row, to.first += to.stride, from.first += from.stride) {
@@ -175,7 +165,7 @@ void copy_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int s
 
 void copy_row(std::uint32_t* to, const std::uint32_t* from, int w) {
     if (static_cast<std::size_t>(w) * sizeof(std::uint32_t) <= narrow_bytes) {
-        copy_narrow_row(to, from, w);
+        copy_pixels(to, from, w);
     } else {
         std::memcpy(to, from, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
     }
@@ -204,9 +194,7 @@ void copy_row_of_areas(Rows<std::uint32_t> to, Rows<const std::uint32_t> from,
 
 void or_rows(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
     for_each_row(rows_at(dst, x, y), rows_at(src, sx, sy), w, h,
-                 [w](std::uint32_t* t, const std::uint32_t* f) {
-                     for (int i = 0; i < w; ++i) t[i] |= f[i];
-                 });
+                 [w](std::uint32_t* t, const std::uint32_t* f) { or_pixels(t, f, w); });
 }
 
 }  // namespace

@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "pictures/flake_frames.h"
+#include "platform/core/pixel_rows.h"
 #include "saver/show/flake_drawing.h"
 
 namespace corvala {
 namespace {
 
 using pictures::frame_table;
+using platform::copy_pixels;
 
 constexpr int widest_frame() {
     int widest = 0;
@@ -29,6 +30,7 @@ constexpr int tallest_frame() {
 
 constexpr int widest = widest_frame();
 constexpr int tallest = tallest_frame();
+constexpr int rows_ahead = 8;
 
 }  // namespace
 
@@ -48,6 +50,14 @@ struct FlakeBackdrop::Pixels {
           strip_stride(strip_surface.image().bytesPerLine() / 4) {}
 
     std::uint32_t* row(std::int32_t y) const { return target + y * target_stride; }
+    // The strip's row for row y of the target, indexed by the target's x.
+    const std::uint32_t* flake_row(const Move& m, std::int32_t y) const {
+        const auto& f = frame_table[m.frame];
+        return strip + (f.top + y - m.to.top) * strip_stride + f.left - m.to.left;
+    }
+    // Rows of the target lie a screen line apart, too far for the processor
+    // to fetch the next ones by itself: they are asked for ahead of the walk.
+    void fetch(std::int32_t y, std::int32_t x) const { __builtin_prefetch(row(y) + x, 1); }
     Box clip(const Box& b) const {
         return {std::max(b.left, inside.left), std::max(b.top, inside.top),
                 std::min(b.right, inside.right), std::min(b.bottom, inside.bottom)};
@@ -154,33 +164,26 @@ void FlakeBackdrop::find_crowded() {
 
 void FlakeBackdrop::put_back(const Move& m, const Pixels& p) {
     const Box inside = p.clip(m.from);
-    if (inside.empty()) return;
-    const auto bytes = static_cast<std::size_t>(inside.right - inside.left) * 4;
     for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
-        std::memcpy(p.row(y) + inside.left,
-                    kept_row(m.slot, y - m.from.top) + inside.left - m.from.left, bytes);
+        copy_pixels(p.row(y) + inside.left,
+                    kept_row(m.slot, y - m.from.top) + inside.left - m.from.left,
+                    inside.right - inside.left);
     }
 }
 
 void FlakeBackdrop::keep(const Move& m, const Pixels& p) {
     const Box inside = p.clip(m.to);
-    if (inside.empty()) return;
-    const auto bytes = static_cast<std::size_t>(inside.right - inside.left) * 4;
     for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
-        std::memcpy(kept_row(m.slot, y - m.to.top) + inside.left - m.to.left,
-                    p.row(y) + inside.left, bytes);
+        copy_pixels(kept_row(m.slot, y - m.to.top) + inside.left - m.to.left,
+                    p.row(y) + inside.left, inside.right - inside.left);
     }
 }
 
 void FlakeBackdrop::draw(const Move& m, const Pixels& p) {
     const Box inside = p.clip(m.to);
-    if (inside.empty()) return;
-    const auto& f = frame_table[m.frame];
     for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
-        std::uint32_t* row = p.row(y);
-        const std::uint32_t* flake =
-            p.strip + (f.top + y - m.to.top) * p.strip_stride + f.left - m.to.left;
-        for (std::int32_t x = inside.left; x < inside.right; ++x) row[x] |= flake[x];
+        platform::or_pixels(p.row(y) + inside.left, p.flake_row(m, y) + inside.left,
+                            inside.right - inside.left);
     }
 }
 
@@ -196,27 +199,23 @@ void FlakeBackdrop::walk(const Move& m, const Pixels& p) {
     }
     const Box from = p.clip(m.from);
     const Box to = p.clip(m.to);
-    const auto& f = frame_table[m.frame];
-    const auto from_bytes = static_cast<std::size_t>(std::max(from.right - from.left, 0)) * 4;
     const std::int32_t first =
         std::min(from.empty() ? to.top : from.top, to.empty() ? from.top : to.top);
     const std::int32_t last =
         std::max(from.empty() ? to.bottom : from.bottom, to.empty() ? from.bottom : to.bottom);
+    const std::int32_t left = std::min(from.empty() ? to.left : from.left, to.left);
+    for (std::int32_t y = first; y < std::min(first + rows_ahead, last); ++y) p.fetch(y, left);
     for (std::int32_t y = first; y < last; ++y) {
+        if (y + rows_ahead < last) p.fetch(y + rows_ahead, left);
         std::uint32_t* row = p.row(y);
-        if (!from.empty() && y >= from.top && y < from.bottom) {
-            std::memcpy(row + from.left, kept_row(m.slot, y - m.from.top) + from.left - m.from.left,
-                        from_bytes);
+        if (y >= from.top && y < from.bottom) {
+            copy_pixels(row + from.left, kept_row(m.slot, y - m.from.top) + from.left - m.from.left,
+                        from.right - from.left);
         }
-        if (to.empty() || y < to.top || y >= to.bottom) continue;
-        std::uint32_t* kept = kept_row(m.slot, y - m.to.top) - m.to.left;
-        const std::uint32_t* flake =
-            p.strip + (f.top + y - m.to.top) * p.strip_stride + f.left - m.to.left;
-        for (std::int32_t x = to.left; x < to.right; ++x) {
-            const std::uint32_t under = row[x];
-            kept[x] = under;
-            row[x] = under | flake[x];
-        }
+        if (y < to.top || y >= to.bottom) continue;
+        platform::keep_and_or_pixels(row + to.left,
+                                     kept_row(m.slot, y - m.to.top) + to.left - m.to.left,
+                                     p.flake_row(m, y) + to.left, to.right - to.left);
     }
 }
 
