@@ -4,7 +4,9 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <chrono>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <memory>
 
 #include "platform/desktop/x11_display.h"
 
@@ -23,29 +25,24 @@ struct SharedCanvas::Parts {
     GC gc = nullptr;
     unsigned long gc_window = 0;
     // The event the server sends once it has read a put's last rectangle,
-    // how many such events have not been taken yet, and when the last put
-    // was sent.
+    // and the request number of the last put. Requests are handled in
+    // order, so once the server has answered that request or any later one,
+    // every put has been read.
     int completion_type = 0;
-    int unread_puts = 0;
-    std::chrono::steady_clock::time_point last_put;
+    unsigned long last_put = 0;
+    // Wakes the event loop when the server's answers arrive, while waiting;
+    // waits can nest through the events served meanwhile.
+    std::unique_ptr<QSocketNotifier> answers;
+    int waiting = 0;
 };
-
-namespace {
-
-// Taking the server's events costs a system call, more than a small frame's
-// drawing. A put sent this long ago has been read unless the server is far
-// behind, and then the screen lags anyway: only younger puts are waited for,
-// and the events of older ones are taken once this many have gathered.
-constexpr auto surely_read_after = std::chrono::milliseconds(10);
-constexpr int events_taken_in_bulk = 64;
-
-}  // namespace
 
 SharedCanvas::~SharedCanvas() { release(); }
 
 void SharedCanvas::release() {
     if (!parts_) return;
+    ++generation_;
     Display* d = parts_->display;
+    parts_->answers.reset();
     if (parts_->gc) XFreeGC(d, parts_->gc);
     if (parts_->shared) {
         XShmDetach(d, &parts_->segment);
@@ -129,7 +126,7 @@ bool SharedCanvas::create(int width, int height) {
     return true;
 }
 
-void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects, bool track_reading) {
+void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
     if (!parts_ || window == 0 || rects.empty()) return;
     Display* d = parts_->display;
     if (parts_->gc_window != window) {
@@ -139,7 +136,8 @@ void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects, bo
     }
     for (const QRect& r : rects) {
         if (parts_->shared) {
-            const bool last = track_reading && &r == &rects.back();
+            const bool last = &r == &rects.back();
+            if (last) parts_->last_put = NextRequest(d);
             XShmPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(),
                          r.width(), r.height(), last ? True : False);
         } else {
@@ -147,28 +145,52 @@ void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects, bo
                       r.height());
         }
     }
-    if (parts_->shared && track_reading) {
-        ++parts_->unread_puts;
-        parts_->last_put = std::chrono::steady_clock::now();
-    }
     XFlush(d);
 }
 
-void SharedCanvas::wait_until_read() {
-    if (!parts_ || parts_->unread_puts == 0) return;
-    const bool recent = std::chrono::steady_clock::now() - parts_->last_put < surely_read_after;
-    if (!recent && parts_->unread_puts < events_taken_in_bulk) return;
-    Display* d = parts_->display;
+namespace {
+
+// Takes the answers that have arrived, without waiting: the completion
+// events leave the queue, so they never pile up, and the request number the
+// server has reached moves on with every answer read.
+void take_answers(Display* d, int completion_type) {
     XEvent event;
-    while (parts_->unread_puts > 0 && XCheckTypedEvent(d, parts_->completion_type, &event)) {
-        --parts_->unread_puts;
+    for (int queued = XEventsQueued(d, QueuedAfterReading); queued > 0; --queued) {
+        if (!XCheckTypedEvent(d, completion_type, &event)) break;
     }
-    if (parts_->unread_puts == 0) return;
-    // The server is behind: a round trip waits for it, and brings in the
-    // events of every put before it.
-    XSync(d, False);
-    while (XCheckTypedEvent(d, parts_->completion_type, &event)) continue;
-    parts_->unread_puts = 0;
+}
+
+}  // namespace
+
+bool SharedCanvas::all_read() {
+    if (!parts_ || !parts_->shared) return true;
+    Display* d = parts_->display;
+    if (LastKnownRequestProcessed(d) >= parts_->last_put) return true;
+    take_answers(d, parts_->completion_type);
+    return LastKnownRequestProcessed(d) >= parts_->last_put;
+}
+
+bool SharedCanvas::wait_until_read(const std::function<bool()>& answer_due) {
+    if (all_read()) return true;
+    // The server is behind, or stopped: its answer is awaited in the event
+    // loop, so input, timers and signals are still served meanwhile.
+    Parts* const parts = parts_;
+    const std::uint64_t generation = generation_;
+    if (!parts->answers) {
+        parts->answers = std::make_unique<QSocketNotifier>(ConnectionNumber(parts->display),
+                                                           QSocketNotifier::Read);
+    }
+    if (parts->waiting++ == 0) parts->answers->setEnabled(true);
+    bool read = false;
+    while (!read && !(answer_due && answer_due())) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // A new picture in other memory: the old one was let go only once
+        // the server had finished with it.
+        if (generation_ != generation) return true;
+        read = all_read();
+    }
+    if (--parts->waiting == 0) parts->answers->setEnabled(false);
+    return read;
 }
 
 }  // namespace corvala::platform

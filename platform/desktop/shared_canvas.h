@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace corvala::platform {
@@ -26,19 +27,24 @@ class SharedCanvas {
     int bytes_per_line() const { return bytes_per_line_; }
 
     // Puts the rectangles of the picture at the same place into the window.
-    // Without track_reading, wait_until_read does not wait for them: for a
-    // picture that does not change while the server may still read it.
-    void put(unsigned long window, const std::vector<QRect>& rects, bool track_reading = true);
-    // Returns once the X server has read every rectangle put so far, so that
-    // the pixels can change again without the screen catching them half
-    // drawn. Costs nothing when the server has kept up.
-    void wait_until_read();
+    void put(unsigned long window, const std::vector<QRect>& rects);
+    // True once the X server has read every rectangle put so far, however
+    // long ago, so that the pixels can change again without the screen
+    // catching them half drawn. Until then it waits in the event loop,
+    // serving events, and gives false as soon as answer_due does: the
+    // pixels must then stay as they are. One read of the connection when
+    // the server has kept up.
+    bool wait_until_read(const std::function<bool()>& answer_due = {});
+    // True when the X server has read every rectangle put so far; never waits.
+    bool all_read();
 
   private:
     void release();
 
     struct Parts;
     Parts* parts_ = nullptr;
+    // Counts the pictures let go, so that a wait learns of it.
+    std::uint64_t generation_ = 0;
     std::uint8_t* pixels_ = nullptr;
     int bytes_per_line_ = 0;
 };

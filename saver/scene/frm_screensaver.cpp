@@ -206,6 +206,13 @@ void FrmScreensaver::main_loop() {
                               [this] { return prompt_.open(); }};
     const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
     const auto ending = [this] { return answer_due(state_); };
+    double cpu_at_change = 0;
+    // Asked as a scene change begins: the new scene goes into the clean
+    // scene only once the screen has read what was put from it.
+    const auto clean_scene_free = [this, &ending, &cpu_at_change] {
+        if (stats_.enabled()) cpu_at_change = FrameStats::process_cpu_seconds();
+        return ascreen_->wait_until_received(ending);
+    };
     frame_delay_ = s.settings.frame_rate;
     for (;;) {
         if (!s.saver_running) break;
@@ -213,15 +220,16 @@ void FrmScreensaver::main_loop() {
         const auto drawing_start = std::chrono::steady_clock::now();
         show.remember_old_places();
         const std::int16_t effect_before = show.rotation().transition_effect;
-        const double cpu_before = stats_.enabled() ? FrameStats::process_cpu_seconds() : 0;
-        show.move_sprites(random, pause, ending);
+        show.move_sprites(random, pause, ending, clean_scene_free);
         if (show.rotation().transition_effect != effect_before) {
-            stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_before);
+            stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_at_change);
         }
-        // The flakes are erased and drawn again on the image the screen reads.
-        ascreen_->wait_until_received();
-        show.blit_new_sprites(s.redraw_pending);
-        show.blit_flicker_free();
+        // The flakes are moved on the image the screen reads: only once it has
+        // read every put, or not in this frame when the show must answer.
+        if (ascreen_->wait_until_received(ending)) {
+            show.blit_new_sprites(s.redraw_pending);
+            show.blit_flicker_free();
+        }
         handle_time();
         handle_scroller();
         ascreen_->present();
@@ -238,8 +246,10 @@ void FrmScreensaver::main_loop() {
         test_activity(s, hooks);
         if (s.redraw_pending == 1) {
             s.redraw_pending = 0;
-            show.full_repaint();
-            ascreen_->present();
+            if (ascreen_->wait_until_received(ending)) {
+                show.full_repaint();
+                ascreen_->present();
+            }
         }
         if (loop_should_end(s)) break;
     }

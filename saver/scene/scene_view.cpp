@@ -77,11 +77,13 @@ std::vector<QRect> SceneView::device_rects(const QRegion& region) const {
 
 void SceneView::present() {
     if (direct_ && clean_scene_) {
-        // The clean scene does not change while a transition shows it.
-        clean_canvas_.put(winId(), presenter_.take_unsent_queued_from(*clean_scene_), false);
+        clean_canvas_.put(winId(), presenter_.take_unsent_queued_from(*clean_scene_));
     }
+    // The other changes wait while the image may not change yet.
+    if (direct_ && presenter_.taking_changes_writes() && !canvas_.all_read()) return;
     std::vector<QRect> changes = presenter_.take_changes();
     if (changes.empty()) return;
+    shown_ = true;
     if (direct_) {
         const auto start = std::chrono::steady_clock::now();
         canvas_.put(winId(), changes);
@@ -97,8 +99,9 @@ void SceneView::present() {
     }
 }
 
-void SceneView::wait_until_received() {
-    if (direct_) canvas_.wait_until_read();
+bool SceneView::wait_until_received(const std::function<bool()>& answer_due) {
+    if (!direct_) return true;
+    return canvas_.wait_until_read(answer_due) && clean_canvas_.wait_until_read(answer_due);
 }
 
 double SceneView::take_paint_ms() {
@@ -110,9 +113,17 @@ double SceneView::take_paint_ms() {
 void SceneView::paintEvent(QPaintEvent* event) {
     const auto start = std::chrono::steady_clock::now();
     if (direct_) {
+        const std::vector<QRect> rects = device_rects(event->region());
+        // Before the first sending, or while the server may still read an
+        // earlier one, the areas go with the next: the image must not change
+        // under a put, and this handler must not wait.
+        if (!shown_ || !canvas_.all_read()) {
+            for (const QRect& r : rects) presenter_.mark_changed(r);
+            return;
+        }
         // Reaching the image brings it up to date with what was sent.
         presenter_.image();
-        canvas_.put(winId(), device_rects(event->region()));
+        canvas_.put(winId(), rects);
         paint_ms_ +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();

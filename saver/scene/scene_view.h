@@ -33,9 +33,11 @@ class SceneView : public QWidget {
     void share_image(int width, int height, platform::Surface* clean_scene = nullptr);
     // Sends the presenter's changed areas to the window system.
     void present();
-    // Returns once the window system has read what was sent, so the image
-    // can be drawn on again.
-    void wait_until_received();
+    // True once the window system has read all that was sent, however long
+    // ago, so the image and the clean scene can be drawn on again. Waits in
+    // the event loop until then, or gives false as soon as answer_due does:
+    // nothing may be drawn then.
+    bool wait_until_received(const std::function<bool()>& answer_due = {});
 
     std::function<void()> on_mouse_move;
     std::function<void()> on_key_press;
@@ -58,6 +60,10 @@ class SceneView : public QWidget {
     platform::SharedCanvas clean_canvas_;
     platform::Surface* clean_scene_ = nullptr;
     bool direct_ = false;
+    // The window has received the image once: until then, what it is asked
+    // to repaint waits for that first sending, so the screen receives the
+    // whole picture once.
+    bool shown_ = false;
     double paint_ms_ = 0;
 };
 

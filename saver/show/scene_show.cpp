@@ -41,6 +41,7 @@ void SceneShow::paint_first_scene(std::int32_t width, std::int32_t height) {
     platform::paint_stretched(screen_.image(), current_picture(), width, height);
     screen_.mark_changed(QRect(0, 0, width, height));
     backdrop_.forget();
+    change_owed_ = false;
     background_copy_.resize(width, height);
     platform::bit_blt(background_copy_, 0, 0, width, height, screen_.image(), 0, 0,
                       RasterOp::SrcCopy);
@@ -55,9 +56,10 @@ void SceneShow::remember_old_places() { corvala::remember_old_places(flakes_.tab
 
 void SceneShow::move_sprites(platform::RandomSource& random,
                              const std::function<void(std::int32_t)>& pause,
-                             const std::function<bool()>& ending) {
+                             const std::function<bool()>& ending,
+                             const std::function<bool()>& clean_scene_free) {
     flakes_.move_sprites(width_, height_, random);
-    handle_picture_rotation(random, pause, ending);
+    handle_picture_rotation(random, pause, ending, clean_scene_free);
 }
 
 void SceneShow::blit_new_sprites(std::int32_t redraw_pending) {
@@ -77,9 +79,14 @@ void SceneShow::full_repaint() {
 
 void SceneShow::handle_picture_rotation(platform::RandomSource& random,
                                         const std::function<void(std::int32_t)>& pause,
-                                        const std::function<bool()>& ending) {
+                                        const std::function<bool()>& ending,
+                                        const std::function<bool()>& clean_scene_free) {
     random.reseed();
-    if (!rotation_.advance(scroller_.scroller_state, scroller_.scroller_countdown)) return;
+    if (rotation_.advance(scroller_.scroller_state, scroller_.scroller_countdown)) {
+        change_owed_ = true;
+    }
+    if (!change_owed_ || (clean_scene_free && !clean_scene_free())) return;
+    change_owed_ = false;
     platform::paint_stretched(background_copy_, current_picture(), width_, height_);
     TransitionSteps steps;
     steps.copy = [this](int x, int y, int w, int h) {

@@ -44,10 +44,14 @@ class SceneShow {
     // flakes' old places are erased only once they have moved, as part of
     // blit_new_sprites, so that the visible surface still holds the last
     // frame while a transition sends pieces of it, joined, to the screen.
+    // clean_scene_free, when given, is asked before a new scene is painted
+    // into the clean scene: false while the screen may still read the old
+    // one, and the change then comes in a later frame.
     void remember_old_places();
     void move_sprites(platform::RandomSource& random,
                       const std::function<void(std::int32_t)>& pause,
-                      const std::function<bool()>& ending = {});
+                      const std::function<bool()>& ending = {},
+                      const std::function<bool()>& clean_scene_free = {});
     void blit_new_sprites(std::int32_t redraw_pending);
     // Marks the areas blit_new_sprites changed for the screen: each flake's
     // old and new place, as one box or two.
@@ -71,7 +75,8 @@ class SceneShow {
   private:
     void handle_picture_rotation(platform::RandomSource& random,
                                  const std::function<void(std::int32_t)>& pause,
-                                 const std::function<bool()>& ending);
+                                 const std::function<bool()>& ending,
+                                 const std::function<bool()>& clean_scene_free);
 
     std::array<QImage, scene_picture_count> pictures_;
     platform::Surface sprite_;
@@ -82,6 +87,8 @@ class SceneShow {
     std::int32_t height_ = 0;
     FlakeField flakes_;
     SceneRotation rotation_;
+    // A scene change came due while the clean scene was not free.
+    bool change_owed_ = false;
     CaptionScroller scroller_;
 };
 

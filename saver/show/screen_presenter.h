@@ -43,6 +43,10 @@ class ScreenPresenter {
     // The image was changed there by other means.
     void mark_changed(const QRect& area);
     bool has_changes() const { return !pending_.empty() || !unsent_.empty(); }
+    // Whether take_changes must first copy queued areas into the image.
+    bool taking_changes_writes() const {
+        return !queued_areas_.empty() && (!pending_.empty() || !unsent_.empty());
+    }
 
     // The changed areas since the last call, merged; each lies inside the
     // image, none overlaps another, and together they cover every change.
