@@ -85,11 +85,15 @@ if [ "$wav_megabytes" -gt 0 ]; then
   head -c "$data_bytes" /dev/zero >>"$wav"
 fi
 
-# Processor time of a process in nanoseconds, summed over its threads: the
-# clock ticks of /proc/PID/stat come in hundredths of a second, too coarse
-# for a show that takes a few of them per second. A thread that ends between
-# the two readings is not counted.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}'; }
+# Processor time of a process in nanoseconds, all its threads together, those
+# that ended during the run included: the process's own processor-time clock
+# (the clock id glibc's clock_getcpuclockid gives). The clock ticks of
+# /proc/PID/stat come in hundredths of a second, too coarse for a show that
+# takes a few of them per second, and adding up the threads' schedstat loses
+# every thread that ends between the two readings (the tunes' decoders).
+cpu_ns() {
+  perl -MTime::HiRes=clock_gettime -e 'printf "%.0f\n", 1e9 * clock_gettime(((~(0 + $ARGV[0])) << 3) | 2)' "$1"
+}
 peak_kb() { awk '$1 == "VmHWM:" {print $2}' "/proc/$1/status"; }
 
 # Writes the settings of a run into a fresh home under $1; the tunes come
