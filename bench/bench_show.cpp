@@ -1,7 +1,8 @@
 // What a frame of the show costs in the program, without the window system:
 // erase, motion, draw on the visible surface and the merging of its changes,
 // at 1920 x 1080 for 160 and 500 flakes, with warm or cold caches; the
-// merging alone on flake-like changes; each transition effect's own work,
+// merging alone on the flakes' changes, with the pixels sent against the
+// flakes' boxes; each transition effect's own work,
 // its changes taken once a batch as the window takes them but without the
 // waits; and a whole scene change with effect 3 at 1920 x 1080 and
 // 3840 x 2160.
@@ -15,6 +16,8 @@
 #include "pictures/flake_frames.h"
 #include "platform/core/random_source.h"
 #include "saver/show/change_joiner.h"
+#include "saver/show/flake_backdrop.h"
+#include "saver/show/flake_drawing.h"
 #include "saver/show/scene_show.h"
 #include "saver/show/transition_effects.h"
 #include "saver/show/transition_pacing.h"
@@ -95,44 +98,57 @@ std::function<void(std::int32_t)> batched_pause(ScreenPresenter& screen, Transit
     };
 }
 
-// Frames of changes as the flakes leave them at 1920 x 1080: one per flake,
-// its image widened by a few pixels of motion, in no order of place.
-std::vector<std::vector<QRect>> flake_changes(int flakes) {
+// Frames of changes as the flakes leave them at 1920 x 1080, object
+// frequency 8 or 25: each flake's old and new place, as one box or two, with
+// gusts from either side.
+std::vector<std::vector<QRect>> flake_changes(int object_frequency) {
     platform::SeededRandom random(6);
-    const auto below = [&](int n) { return static_cast<int>(random.uniform() * n); };
-    std::vector<std::vector<QRect>> frames(64);
-    for (std::vector<QRect>& changes : frames) {
-        for (int i = 0; i < flakes; ++i) {
-            const auto& image = pictures::frame_table[1 + below(pictures::flake_frame_count)];
-            const int w = image.width + below(3);
-            const int h = image.height + 1 + below(4);
-            const QRect area = QRect(below(width + w) - w, below(height + h) - h, w, h) &
-                               QRect(0, 0, width, height);
-            if (!area.isEmpty()) changes.push_back(area);
-        }
+    platform::Surface screen(width, height);
+    const platform::Surface strip(pictures::flake_strip_width, pictures::flake_strip_height);
+    FlakeField field;
+    FlakeBackdrop backdrop;
+    field.init_sprites(object_frequency, width, height, random);
+    std::vector<std::vector<QRect>> frames;
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame % 200 == 50) field.wind() = {frame % 400 == 50 ? 2.0 : -3.0, 4, 80};
+        remember_old_places(field.tables());
+        field.move_sprites(width, height, random);
+        backdrop.move(field.tables(), screen, strip, 0);
+        if (frame >= 20) frames.push_back(backdrop.changed());
     }
     return frames;
 }
 
+// The join, and what the screen receives against the flakes' boxes: the
+// rectangles sent should cover at most 1.15 times the boxes' pixels.
 void BM_JoinFlakeChanges(benchmark::State& state) {
     const std::vector<std::vector<QRect>> frames = flake_changes(static_cast<int>(state.range(0)));
     ChangeJoiner joiner;
     std::size_t frame = 0;
     std::size_t rectangles = 0;
-    std::size_t pixels = 0;
+    double sent = 0;
+    double boxes = 0;
     for (auto _ : state) {
         for (const QRect& r : joiner.join(frames[frame], width, height)) {
             ++rectangles;
-            pixels += static_cast<std::size_t>(r.width()) * r.height();
+            sent += static_cast<double>(r.width()) * r.height();
         }
+        for (const QRect& r : frames[frame]) boxes += static_cast<double>(r.width()) * r.height();
         frame = (frame + 1) % frames.size();
     }
-    state.counters["rectangles_per_frame"] =
-        benchmark::Counter(static_cast<double>(rectangles) / state.iterations());
-    state.counters["pixels_per_frame"] =
-        benchmark::Counter(static_cast<double>(pixels) / state.iterations());
+    const auto per_frame = [&](double v) {
+        return benchmark::Counter(v / static_cast<double>(state.iterations()));
+    };
+    state.counters["rectangles_per_frame"] = per_frame(static_cast<double>(rectangles));
+    state.counters["box_pixels_per_frame"] = per_frame(boxes);
+    state.counters["pixels_per_frame"] = per_frame(sent);
+    state.counters["pixels_per_box_pixel"] = benchmark::Counter(boxes > 0 ? sent / boxes : 0);
 }
-BENCHMARK(BM_JoinFlakeChanges)->Arg(160)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JoinFlakeChanges)
+    ->Arg(8)
+    ->Arg(25)
+    ->ArgName("frequency")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TransitionEffect(benchmark::State& state) {
     SceneShow& show = prepared_show(8);
