@@ -1,4 +1,4 @@
-// MIT-SHM image on the layer's own Xlib connection.
+// MIT-SHM picture on the layer's own Xlib connection.
 #include "platform/desktop/shared_canvas.h"
 
 #include <sys/ipc.h>
@@ -22,14 +22,21 @@ struct SharedCanvas::Parts {
     XImage* image = nullptr;
     XShmSegmentInfo segment{};
     bool shared = false;
-    GC gc = nullptr;
-    unsigned long gc_window = 0;
-    // The event the server sends once it has read a put's last rectangle,
-    // and the request number of the last put. Requests are handled in
-    // order, so once the server has answered that request or any later one,
-    // every put has been read.
-    int completion_type = 0;
-    unsigned long last_put = 0;
+    // The shared memory as a pixmap of the server's, where it allows: a
+    // rectangle copied from it costs the server far less than a put of the
+    // same rectangle (measured on Xvfb: about 0.6 times for flake-sized
+    // ones), as no image is made up for each.
+    Pixmap pixmap = 0;
+    unsigned long window = 0;
+    // The last rectangle of a sending goes with `answered`, which makes the
+    // server answer once it has read it; the others with `quiet`.
+    GC quiet = nullptr;
+    GC answered = nullptr;
+    // The event of that answer, and the request number of the last
+    // rectangle sent. Requests are handled in order, so once the server has
+    // answered that request or any later one, every rectangle has been read.
+    int answer_type = 0;
+    unsigned long last_sent = 0;
     // Wakes the event loop when the server's answers arrive, while waiting;
     // waits can nest through the events served meanwhile.
     std::unique_ptr<QSocketNotifier> answers;
@@ -43,7 +50,9 @@ void SharedCanvas::release() {
     ++generation_;
     Display* d = parts_->display;
     parts_->answers.reset();
-    if (parts_->gc) XFreeGC(d, parts_->gc);
+    if (parts_->quiet) XFreeGC(d, parts_->quiet);
+    if (parts_->answered) XFreeGC(d, parts_->answered);
+    if (parts_->pixmap) XFreePixmap(d, parts_->pixmap);
     if (parts_->shared) {
         XShmDetach(d, &parts_->segment);
         x11_sync_had_error(d);
@@ -63,9 +72,19 @@ bool rgb32_visual(Display* d, Visual* visual, int depth) {
            visual->blue_mask == 0xff && ImageByteOrder(d) == LSBFirst;
 }
 
+bool shared_pixmaps(Display* d) {
+    int major = 0;
+    int minor = 0;
+    Bool pixmaps = False;
+    return XShmQueryVersion(d, &major, &minor, &pixmaps) && pixmaps &&
+           XShmPixmapFormat(d) == ZPixmap;
+}
+
 // A shared image, or nullptr when the server cannot share memory with us.
-XImage* create_shared(Display* d, Visual* visual, int depth, int w, int h,
-                      XShmSegmentInfo& segment) {
+// The server may write to the memory only where it makes a pixmap of it:
+// it never draws there, as the pixmap is only ever copied from.
+XImage* create_shared(Display* d, Visual* visual, int depth, int w, int h, XShmSegmentInfo& segment,
+                      bool as_pixmap) {
     if (!XShmQueryExtension(d)) return nullptr;
     XImage* image = XShmCreateImage(d, visual, depth, ZPixmap, nullptr, &segment, w, h);
     if (!image) return nullptr;
@@ -78,7 +97,7 @@ XImage* create_shared(Display* d, Visual* visual, int depth, int w, int h,
     segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
     // Marked for removal at once: it goes when both sides have detached.
     shmctl(segment.shmid, IPC_RMID, nullptr);
-    segment.readOnly = True;
+    segment.readOnly = as_pixmap ? False : True;
     if (segment.shmaddr == reinterpret_cast<char*>(-1)) {
         image->data = nullptr;
         XDestroyImage(image);
@@ -107,9 +126,17 @@ bool SharedCanvas::create(int width, int height) {
 
     parts_ = new Parts;
     parts_->display = d;
-    parts_->image = create_shared(d, visual, depth, width, height, parts_->segment);
+    const bool as_pixmap = XShmQueryExtension(d) && shared_pixmaps(d);
+    parts_->image = create_shared(d, visual, depth, width, height, parts_->segment, as_pixmap);
     parts_->shared = parts_->image != nullptr;
-    if (parts_->shared) parts_->completion_type = XShmGetEventBase(d) + ShmCompletion;
+    if (parts_->shared && as_pixmap) {
+        parts_->pixmap = XShmCreatePixmap(d, RootWindow(d, screen), parts_->segment.shmaddr,
+                                          &parts_->segment, width, height, depth);
+        if (x11_sync_had_error(d)) parts_->pixmap = 0;
+    }
+    if (parts_->shared) {
+        parts_->answer_type = parts_->pixmap ? NoExpose : XShmGetEventBase(d) + ShmCompletion;
+    }
     if (!parts_->image) {
         parts_->image = XCreateImage(d, visual, depth, ZPixmap, 0, nullptr, width, height, 32, 0);
         if (parts_->image) {
@@ -129,20 +156,28 @@ bool SharedCanvas::create(int width, int height) {
 void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
     if (!parts_ || window == 0 || rects.empty()) return;
     Display* d = parts_->display;
-    if (parts_->gc_window != window) {
-        if (parts_->gc) XFreeGC(d, parts_->gc);
-        parts_->gc = XCreateGC(d, window, 0, nullptr);
-        parts_->gc_window = window;
+    if (parts_->window != window) {
+        if (parts_->quiet) XFreeGC(d, parts_->quiet);
+        if (parts_->answered) XFreeGC(d, parts_->answered);
+        XGCValues values{};
+        values.graphics_exposures = False;
+        parts_->quiet = XCreateGC(d, window, GCGraphicsExposures, &values);
+        values.graphics_exposures = True;
+        parts_->answered = XCreateGC(d, window, GCGraphicsExposures, &values);
+        parts_->window = window;
     }
     for (const QRect& r : rects) {
-        if (parts_->shared) {
-            const bool last = &r == &rects.back();
-            if (last) parts_->last_put = NextRequest(d);
-            XShmPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(),
+        const bool last = &r == &rects.back();
+        if (last && parts_->shared) parts_->last_sent = NextRequest(d);
+        if (parts_->pixmap) {
+            XCopyArea(d, parts_->pixmap, window, last ? parts_->answered : parts_->quiet, r.x(),
+                      r.y(), r.width(), r.height(), r.x(), r.y());
+        } else if (parts_->shared) {
+            XShmPutImage(d, window, parts_->quiet, parts_->image, r.x(), r.y(), r.x(), r.y(),
                          r.width(), r.height(), last ? True : False);
         } else {
-            XPutImage(d, window, parts_->gc, parts_->image, r.x(), r.y(), r.x(), r.y(), r.width(),
-                      r.height());
+            XPutImage(d, window, parts_->quiet, parts_->image, r.x(), r.y(), r.x(), r.y(),
+                      r.width(), r.height());
         }
     }
     XFlush(d);
@@ -150,13 +185,13 @@ void SharedCanvas::put(unsigned long window, const std::vector<QRect>& rects) {
 
 namespace {
 
-// Takes the answers that have arrived, without waiting: the completion
-// events leave the queue, so they never pile up, and the request number the
-// server has reached moves on with every answer read.
-void take_answers(Display* d, int completion_type) {
+// Takes the answers that have arrived, without waiting: they leave the
+// queue, so they never pile up, and the request number the server has
+// reached moves on with every answer read.
+void take_answers(Display* d, int answer_type) {
     XEvent event;
     for (int queued = XEventsQueued(d, QueuedAfterReading); queued > 0; --queued) {
-        if (!XCheckTypedEvent(d, completion_type, &event)) break;
+        if (!XCheckTypedEvent(d, answer_type, &event)) break;
     }
 }
 
@@ -165,9 +200,9 @@ void take_answers(Display* d, int completion_type) {
 bool SharedCanvas::all_read() {
     if (!parts_ || !parts_->shared) return true;
     Display* d = parts_->display;
-    if (LastKnownRequestProcessed(d) >= parts_->last_put) return true;
-    take_answers(d, parts_->completion_type);
-    return LastKnownRequestProcessed(d) >= parts_->last_put;
+    if (LastKnownRequestProcessed(d) >= parts_->last_sent) return true;
+    take_answers(d, parts_->answer_type);
+    return LastKnownRequestProcessed(d) >= parts_->last_sent;
 }
 
 bool SharedCanvas::wait_until_read(const std::function<bool()>& answer_due) {

@@ -1,7 +1,9 @@
 // A picture that the X server reads straight out of the program's memory
-// (MIT-SHM), put into a window rectangle by rectangle: each rectangle is one
-// request and no pixel is copied on the program's side. Where the server
-// cannot share memory, the same rectangles are sent in the requests.
+// (MIT-SHM), copied into a window rectangle by rectangle: each rectangle is
+// one request and no pixel is copied on the program's side. The server copies
+// from a pixmap it makes of the shared memory, or, where it cannot, reads the
+// rectangles as shared images; where it cannot share memory at all, the same
+// rectangles are sent in the requests.
 #pragma once
 
 #include <QRect>
