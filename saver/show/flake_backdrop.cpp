@@ -50,14 +50,6 @@ struct FlakeBackdrop::Pixels {
           strip_stride(strip_surface.image().bytesPerLine() / 4) {}
 
     std::uint32_t* row(std::int32_t y) const { return target + y * target_stride; }
-    // The strip's row for row y of the target, indexed by the target's x.
-    const std::uint32_t* flake_row(const Move& m, std::int32_t y) const {
-        const auto& f = frame_table[m.frame];
-        return strip + (f.top + y - m.to.top) * strip_stride + f.left - m.to.left;
-    }
-    // Rows of the target lie a screen line apart, too far for the processor
-    // to fetch the next ones by itself: they are asked for ahead of the walk.
-    void fetch(std::int32_t y, std::int32_t x) const { __builtin_prefetch(row(y) + x, 1); }
     Box clip(const Box& b) const {
         return {std::max(b.left, inside.left), std::max(b.top, inside.top),
                 std::min(b.right, inside.right), std::min(b.bottom, inside.bottom)};
@@ -162,34 +154,62 @@ void FlakeBackdrop::find_crowded() {
     }
 }
 
+// The rows of a place inside the target, from row y down: the target's, the
+// kept image's and, for a new place, the strip's, each at the place's first
+// column inside the target.
+struct FlakeBackdrop::Rows {
+    std::uint32_t* target;
+    std::uint32_t* kept;
+    const std::uint32_t* flake;
+    std::int32_t width;
+
+    Rows(const Pixels& p, std::uint32_t* kept_rows, const Box& place, const Box& inside,
+         std::int32_t y, const pictures::FlakeFrame& f)
+        : target(p.row(y) + inside.left),
+          kept(kept_rows + (y - place.top) * widest + inside.left - place.left),
+          flake(p.strip + (f.top + y - place.top) * p.strip_stride + f.left + inside.left -
+                place.left),
+          width(inside.right - inside.left) {}
+
+    void next(const Pixels& p) {
+        // Rows of the target lie a screen line apart, too far for the
+        // processor to fetch the next ones by itself.
+        __builtin_prefetch(target + rows_ahead * p.target_stride, 1);
+        target += p.target_stride;
+        kept += widest;
+        flake += p.strip_stride;
+    }
+};
+
 void FlakeBackdrop::put_back(const Move& m, const Pixels& p) {
     const Box inside = p.clip(m.from);
-    for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
-        copy_pixels(p.row(y) + inside.left,
-                    kept_row(m.slot, y - m.from.top) + inside.left - m.from.left,
-                    inside.right - inside.left);
+    Rows rows(p, kept_row(m.slot, 0), m.from, inside, inside.top, frame_table[0]);
+    for (std::int32_t y = inside.top; y < inside.bottom; ++y, rows.next(p)) {
+        copy_pixels(rows.target, rows.kept, rows.width);
     }
 }
 
 void FlakeBackdrop::keep(const Move& m, const Pixels& p) {
     const Box inside = p.clip(m.to);
-    for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
-        copy_pixels(kept_row(m.slot, y - m.to.top) + inside.left - m.to.left,
-                    p.row(y) + inside.left, inside.right - inside.left);
+    Rows rows(p, kept_row(m.slot, 0), m.to, inside, inside.top, frame_table[m.frame]);
+    for (std::int32_t y = inside.top; y < inside.bottom; ++y, rows.next(p)) {
+        copy_pixels(rows.kept, rows.target, rows.width);
     }
 }
 
 void FlakeBackdrop::draw(const Move& m, const Pixels& p) {
     const Box inside = p.clip(m.to);
-    for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
-        platform::or_pixels(p.row(y) + inside.left, p.flake_row(m, y) + inside.left,
-                            inside.right - inside.left);
+    Rows rows(p, kept_row(m.slot, 0), m.to, inside, inside.top, frame_table[m.frame]);
+    for (std::int32_t y = inside.top; y < inside.bottom; ++y, rows.next(p)) {
+        platform::or_pixels(rows.target, rows.flake, rows.width);
     }
 }
 
 // Row by row over both places: the old place's row put back, then the new
-// place's row kept and drawn. Where the places overlap, the row kept is the
-// one just put back; the kept row written is one the walk has already read.
+// place's row kept and drawn. The new place lies no higher than the old, so
+// the rows fall into three runs: the old place's alone, both, the new
+// place's alone. Where the places overlap, the row kept is the one just put
+// back; the kept row written is one the walk has already read.
 void FlakeBackdrop::walk(const Move& m, const Pixels& p) {
     if (!m.one_walk) {
         put_back(m, p);
@@ -199,23 +219,21 @@ void FlakeBackdrop::walk(const Move& m, const Pixels& p) {
     }
     const Box from = p.clip(m.from);
     const Box to = p.clip(m.to);
-    const std::int32_t first =
-        std::min(from.empty() ? to.top : from.top, to.empty() ? from.top : to.top);
-    const std::int32_t last =
-        std::max(from.empty() ? to.bottom : from.bottom, to.empty() ? from.bottom : to.bottom);
-    const std::int32_t left = std::min(from.empty() ? to.left : from.left, to.left);
-    for (std::int32_t y = first; y < std::min(first + rows_ahead, last); ++y) p.fetch(y, left);
-    for (std::int32_t y = first; y < last; ++y) {
-        if (y + rows_ahead < last) p.fetch(y + rows_ahead, left);
-        std::uint32_t* row = p.row(y);
-        if (y >= from.top && y < from.bottom) {
-            copy_pixels(row + from.left, kept_row(m.slot, y - m.from.top) + from.left - m.from.left,
-                        from.right - from.left);
-        }
-        if (y < to.top || y >= to.bottom) continue;
-        platform::keep_and_or_pixels(row + to.left,
-                                     kept_row(m.slot, y - m.to.top) + to.left - m.to.left,
-                                     p.flake_row(m, y) + to.left, to.right - to.left);
+    std::uint32_t* const kept = kept_row(m.slot, 0);
+    Rows old_rows(p, kept, m.from, from, from.top, frame_table[0]);
+    Rows new_rows(p, kept, m.to, to, to.top, frame_table[m.frame]);
+    std::int32_t y = from.top;
+    for (; y < std::min(from.bottom, to.top); ++y, old_rows.next(p)) {
+        copy_pixels(old_rows.target, old_rows.kept, old_rows.width);
+    }
+    for (; y < std::min(from.bottom, to.bottom); ++y, old_rows.next(p), new_rows.next(p)) {
+        copy_pixels(old_rows.target, old_rows.kept, old_rows.width);
+        platform::keep_and_or_pixels(new_rows.target, new_rows.kept, new_rows.flake,
+                                     new_rows.width);
+    }
+    for (y = std::max(y, to.top); y < to.bottom; ++y, new_rows.next(p)) {
+        platform::keep_and_or_pixels(new_rows.target, new_rows.kept, new_rows.flake,
+                                     new_rows.width);
     }
 }
 

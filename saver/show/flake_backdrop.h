@@ -73,6 +73,7 @@ class FlakeBackdrop {
     };
 
     struct Pixels;
+    struct Rows;
 
     void plan(const FlakeTables& tables, std::int32_t redraw_pending, const Pixels& p);
     void add_move(std::int32_t slot, std::int32_t frame, const Box& to, const Pixels& p);
