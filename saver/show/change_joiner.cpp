@@ -54,7 +54,7 @@ void ChangeJoiner::widen_cells() {
 
 // A box worth joining lies near: a gap beside the box costs at least its
 // width times the box's height, and a gap above or below its height times
-// the box's width and the rows, while one request fewer saves only 600.
+// the box's width and the rows, while one request fewer saves only its cost.
 bool ChangeJoiner::absorb_one_worth_joining(Box& box) {
     constexpr int per_request = static_cast<int>(request_cost);
     constexpr int per_row = static_cast<int>(row_cost);

@@ -17,9 +17,11 @@ class ChangeJoiner {
     std::vector<QRect> join(const std::vector<QRect>& changes, int width, int height);
 
   private:
-    // Measured on the X server, a request costs about as much as copying 600
-    // pixels, and every row of a rectangle a few pixels more.
-    static constexpr std::int64_t request_cost = 600;
+    // Measured on Xvfb, copying a rectangle from shared memory costs about as
+    // much as copying 250 pixels more, and every row a few pixels more: two
+    // flakes' boxes side by side are sent as one up to a gap of about 20
+    // pixels, and the pixels sent stay close to the boxes' own.
+    static constexpr std::int64_t request_cost = 250;
     static constexpr std::int64_t row_cost = 8;
 
     // A rectangle by its edges, right and bottom excluded; empty once joined

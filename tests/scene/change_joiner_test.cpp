@@ -44,7 +44,7 @@ std::vector<QRect> sweep_columns(int width, int height) {
 }
 
 std::int64_t receiving_cost(const QRect& r) {
-    return 600 + 8 * r.height() + static_cast<std::int64_t>(r.width()) * r.height();
+    return 250 + 8 * r.height() + static_cast<std::int64_t>(r.width()) * r.height();
 }
 
 struct FieldCase {
@@ -93,8 +93,7 @@ TEST_P(ChangeJoinerFieldTest, SendsDisjointCheapRectanglesCoveringEveryChange) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, ChangeJoinerFieldTest,
                          ::testing::Values(FieldCase{"flakes_500_at_1080p", 1920, 1080,
-                                                     flake_changes(500, 1920, 1080, 3), 346,
-                                                     146588},
+                                                     flake_changes(500, 1920, 1080, 3), 434, 95353},
                                            FieldCase{"flakes_160_at_4k", 3840, 2160,
                                                      flake_changes(160, 3840, 2160, 4), 157, 28306},
                                            FieldCase{"sweep_columns_out_of_order", 3840, 2160,
