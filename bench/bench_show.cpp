@@ -28,16 +28,20 @@ namespace {
 constexpr int width = 1920;
 constexpr int height = 1080;
 
+// The visible image lies on ordinary memory pages, as the memory shared with
+// the X server does: each of a flake's rows is then a page of its own.
 SceneShow& prepared_show(int object_frequency) {
     static SceneShow show = [] {
         SceneShow s;
         s.load_pictures();
         return s;
     }();
+    static std::vector<std::uint8_t> shared(static_cast<std::size_t>(width) * height * 4);
     platform::SeededRandom random(1);
     show.scroller().scroller_pause = 450;
     show.rotation().scene_period = 1 << 30;
     show.rotation().start_show(random);
+    show.screen().use_memory(shared.data(), width, height, width * 4);
     show.paint_first_scene(width, height);
     show.init_sprites(object_frequency, random);
     show.screen().take_changes();

@@ -30,7 +30,6 @@ constexpr int tallest_frame() {
 
 constexpr int widest = widest_frame();
 constexpr int tallest = tallest_frame();
-constexpr int rows_ahead = 8;
 
 }  // namespace
 
@@ -172,9 +171,6 @@ struct FlakeBackdrop::Rows {
           width(inside.right - inside.left) {}
 
     void next(const Pixels& p) {
-        // Rows of the target lie a screen line apart, too far for the
-        // processor to fetch the next ones by itself.
-        __builtin_prefetch(target + rows_ahead * p.target_stride, 1);
         target += p.target_stride;
         kept += widest;
         flake += p.strip_stride;
