@@ -27,6 +27,8 @@ fi
 
 runtime_dir=$(mktemp -d)
 export DISPLAY=":$display_number"
+# A test may stop and resume its own server.
+export XVFB_PID="$xvfb_pid"
 export XDG_RUNTIME_DIR="$runtime_dir"
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

@@ -2,18 +2,26 @@
 // what the screen shows, what ends the show and what does not, and that every
 // way out gives back the cursor, the grabs and the user's own screen-saver
 // timer. A key or a termination signal ends a show within a second, whatever
-// frame length the settings hold and also in the middle of a transition.
+// frame length the settings hold and also in the middle of a transition. With
+// the X server stopped, the show draws on no pixels the server has yet to read,
+// and still ends once the server goes on.
 #include <gtest/gtest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "pictures/picture_names.h"
 #include "platform/core/settings_store.h"
@@ -119,10 +127,8 @@ class ShowProcess : public testing::Test {
     // in a later pass. Had the input ended the show, the show would have
     // given the server its timer back before any later pass.
     void expect_input_left_it_running() {
-        std::istringstream ids(
-            test::command_output("xdotool search --name '^" + scene_title + "$'"));
-        unsigned long window = 0;
-        ASSERT_TRUE(ids >> window);
+        const unsigned long window = scene_window();
+        ASSERT_NE(window, 0u);
         ASSERT_TRUE(test::answers_ping(window, 5000));
         ASSERT_TRUE(test::answers_ping(window, 5000));
         EXPECT_EQ(server_saver_timeout(), "0");
@@ -135,6 +141,14 @@ class ShowProcess : public testing::Test {
         EXPECT_TRUE(cursor_visible());
         EXPECT_TRUE(test::wait_for_no_window(scene_title, 1000));
         EXPECT_TRUE(another_client_can_grab());
+    }
+
+    unsigned long scene_window() {
+        std::istringstream ids(
+            test::command_output("xdotool search --name '^" + scene_title + "$'"));
+        unsigned long window = 0;
+        ids >> window;
+        return window;
     }
 
     // Milliseconds from the cause to the end of the process, or -1 when it
@@ -331,6 +345,152 @@ TEST_F(ShowProcess, DeleteAndAltOrSuperKeysLeaveItRunningOtherCharacterKeysEndIt
         expect_ended_and_restored();
     }
 }
+
+// The X server of this test, which tests/run_under_xvfb.sh names.
+pid_t test_server_pid() {
+    const char* pid = std::getenv("XVFB_PID");
+    return pid ? static_cast<pid_t>(std::atol(pid)) : 0;
+}
+
+bool process_stopped(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto name_end = line.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'T';
+}
+
+// Stops the X server while it lives, and lets it go on again whatever
+// becomes of the test.
+class StoppedServer {
+  public:
+    explicit StoppedServer(pid_t pid) : pid_(pid) { ::kill(pid_, SIGSTOP); }
+    ~StoppedServer() { resume(); }
+    StoppedServer(const StoppedServer&) = delete;
+    StoppedServer& operator=(const StoppedServer&) = delete;
+    void resume() {
+        if (pid_ > 0) ::kill(pid_, SIGCONT);
+        pid_ = 0;
+    }
+
+  private:
+    pid_t pid_;
+};
+
+// The pixels the show shares with the X server, attached here read-only: the
+// shared memory segments the show made that hold at least a screen.
+class ShowMemory {
+  public:
+    ShowMemory(pid_t show, std::size_t screen_bytes) {
+        std::ifstream table("/proc/sysvipc/shm");
+        std::string line;
+        std::getline(table, line);  // the headings
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string key, perms;
+            int id = 0;
+            std::size_t size = 0;
+            pid_t creator = 0;
+            if (!(fields >> key >> id >> perms >> size >> creator) || creator != show ||
+                size < screen_bytes) {
+                continue;
+            }
+            void* at = shmat(id, nullptr, SHM_RDONLY);
+            if (at != reinterpret_cast<void*>(-1)) {
+                segments_.emplace_back(static_cast<const char*>(at), size);
+            }
+        }
+    }
+    ~ShowMemory() {
+        for (const std::string_view segment : segments_) shmdt(segment.data());
+    }
+    ShowMemory(const ShowMemory&) = delete;
+    ShowMemory& operator=(const ShowMemory&) = delete;
+
+    std::size_t segments() const { return segments_.size(); }
+    std::size_t fingerprint() const {
+        std::size_t print = 0;
+        for (const std::string_view segment : segments_) {
+            print = print * 31 + std::hash<std::string_view>{}(segment);
+        }
+        return print;
+    }
+
+  private:
+    std::vector<std::string_view> segments_;
+};
+
+enum class Ending { SignalWhileStopped, CloseRequest, Key };
+
+struct StopCase {
+    const char* name;
+    Ending ending;
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
+class ShowWithStoppedServer : public ShowProcess, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(ShowWithStoppedServer, DrawsOnNothingUnreadAndEndsOnceTheServerGoesOn) {
+    const pid_t server = test_server_pid();
+    if (server <= 0) GTEST_SKIP() << "needs an X server of its own (tests/run_under_xvfb.sh)";
+    // Flakes all over, so that every frame draws where the one before was
+    // sent; no clock, whose box the toolkit paints in shared memory of its
+    // own; no scene change (only an outside edit sets such a period).
+    set("object_frequency", "25");
+    set("show_time", "0");
+    set("cycle_speed_value", "1000000");
+    start();
+    const ShowMemory memory(saver->pid(), std::size_t{1920} * 1080 * 4);
+    ASSERT_GT(memory.segments(), 0u);
+    const std::size_t drawn = memory.fingerprint();
+    ASSERT_TRUE(test::poll_until([&] { return memory.fingerprint() != drawn; }, 5000));
+
+    int changes = 0;
+    int ms_after_resuming = -1;
+    {
+        StoppedServer stopped(server);
+        ASSERT_TRUE(test::poll_until([&] { return process_stopped(server); }, 5000));
+        // From now on nothing the show sends is read. At most the frame that
+        // already had the server's word on the frame before may still draw
+        // (caught half drawn once or twice, as reading the pixels here takes
+        // longer than drawing them); after it, the pixels must stay as they
+        // are. Nothing is to happen, so the test watches for 40 frames.
+        std::size_t seen = memory.fingerprint();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40 * 35);
+        while (std::chrono::steady_clock::now() < until) {
+            const std::size_t now = memory.fingerprint();
+            changes += now != seen;
+            seen = now;
+        }
+        if (GetParam().ending == Ending::SignalWhileStopped) {
+            saver->signal(SIGTERM);
+            ms_after_resuming = ms_to_end([&] { stopped.resume(); });
+        }
+    }
+    EXPECT_LE(changes, 3);
+    switch (GetParam().ending) {
+        case Ending::SignalWhileStopped:
+            break;
+        case Ending::CloseRequest: {
+            const unsigned long window = scene_window();
+            ASSERT_NE(window, 0u);
+            ms_after_resuming = ms_to_end([&] { test::send_close_request(window); });
+            break;
+        }
+        case Ending::Key:
+            ms_after_resuming = ms_to_end_by_key("a");
+            break;
+    }
+    EXPECT_GE(ms_after_resuming, 0) << "the show did not end";
+    expect_ended_and_restored();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ShowWithStoppedServer,
+                         testing::Values(StopCase{"Signal", Ending::SignalWhileStopped},
+                                         StopCase{"CloseRequest", Ending::CloseRequest},
+                                         StopCase{"Key", Ending::Key}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvala
