@@ -2,8 +2,8 @@
 // the dispatcher at the deadline; any event wakes it earlier.
 #include "platform/core/clock.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 
@@ -17,6 +17,22 @@ std::int32_t get_ticks() {
 
 void pump_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+namespace {
+
+// One timer serves every wait, made once for the application: starting it
+// again costs less than making, registering and unregistering one a wait.
+QTimer& wake_timer() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    return *timer;
+}
+
+}  // namespace
+
 bool wait_until(std::int32_t deadline_ticks, const std::function<bool()>& answer_due) {
     const auto due = [&] { return answer_due && answer_due(); };
     std::int32_t left = ticks_between(deadline_ticks, get_ticks());
@@ -26,13 +42,15 @@ bool wait_until(std::int32_t deadline_ticks, const std::function<bool()>& answer
     }
     // No separate pump first: the waiting pass handles pending events before
     // it sleeps, and a transition step's pause is too short to pay for both.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
+    QTimer& wake = wake_timer();
     for (;;) {
         wake.start(left);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (due()) return false;
+        if (due()) {
+            // Left running, it would wake the program for nothing.
+            wake.stop();
+            return false;
+        }
         left = ticks_between(deadline_ticks, get_ticks());
         if (left <= 0) return true;
     }
