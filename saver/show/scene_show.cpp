@@ -66,9 +66,7 @@ void SceneShow::blit_new_sprites(std::int32_t redraw_pending) {
     backdrop_.move(flakes_.tables(), screen_.image(), sprite_, redraw_pending);
 }
 
-void SceneShow::blit_flicker_free() {
-    for (const QRect& box : backdrop_.changed()) screen_.mark_changed(box);
-}
+void SceneShow::blit_flicker_free() { screen_.mark_changed(backdrop_.changed()); }
 
 // Outside the drawn flakes the visible surface holds the clean scene already,
 // so only their places change, and only they are sent again.

@@ -1,5 +1,6 @@
 #include "saver/show/screen_presenter.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace corvala {
@@ -30,9 +31,23 @@ void ScreenPresenter::copy_from(const platform::Surface& src, int x, int y, int 
 
 void ScreenPresenter::mark_changed(const QRect& area) { add_inside(pending_, area); }
 
+void ScreenPresenter::mark_changed(const std::vector<QRect>& areas) {
+    const int width = image_.width();
+    const int height = image_.height();
+    for (const QRect& area : areas) add_inside(pending_, area, width, height);
+}
+
 void ScreenPresenter::add_inside(std::vector<QRect>& areas, const QRect& area) const {
-    const QRect clipped = area.intersected(QRect(0, 0, image_.width(), image_.height()));
-    if (!clipped.isEmpty()) areas.push_back(clipped);
+    add_inside(areas, area, image_.width(), image_.height());
+}
+
+void ScreenPresenter::add_inside(std::vector<QRect>& areas, const QRect& area, int width,
+                                 int height) {
+    const int left = std::max(area.left(), 0);
+    const int top = std::max(area.top(), 0);
+    const int right = std::min(area.right() + 1, width);
+    const int bottom = std::min(area.bottom() + 1, height);
+    if (left < right && top < bottom) areas.emplace_back(left, top, right - left, bottom - top);
 }
 
 void ScreenPresenter::queue_copy_from(const platform::Surface& src, const QRect& area) {

@@ -42,6 +42,7 @@ class ScreenPresenter {
     std::vector<QRect> take_unsent_queued_from(const platform::Surface& source);
     // The image was changed there by other means.
     void mark_changed(const QRect& area);
+    void mark_changed(const std::vector<QRect>& areas);
     bool has_changes() const { return !pending_.empty() || !unsent_.empty(); }
     // Whether take_changes must first copy queued areas into the image.
     bool taking_changes_writes() const {
@@ -56,6 +57,7 @@ class ScreenPresenter {
     void perform_queued_copies();
     void drop_queue();
     void add_inside(std::vector<QRect>& areas, const QRect& area) const;
+    static void add_inside(std::vector<QRect>& areas, const QRect& area, int width, int height);
 
     platform::Surface image_;
     // Shares the source's pixels: should the source change before the queue
