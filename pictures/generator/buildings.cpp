@@ -24,6 +24,20 @@ void paint_window(Canvas& canvas, Box box, Colour light, Colour frame, float glo
     });
 }
 
+void paint_side_roof(Canvas& canvas, const LongSide& side, std::pair<Point, Point> ridge,
+                     float eave_y, Colour snow, Colour snow_shade, uint32_t seed) {
+    Point far_eave = side.at(1, eave_y + 2);
+    std::vector<Point> roof{ridge.first,
+                            ridge.second,
+                            {far_eave.x + roof_overhang, far_eave.y},
+                            {side.near_x + roof_overhang, eave_y + 2}};
+    paint(canvas, bounds(roof), [&](float x, float y) {
+        if (!inside_polygon(roof, x, y)) return Rgba{{}, 0};
+        float n = fbm(x / 6, y / 6, seed, 3);
+        return Rgba{mix(snow_shade, snow, 0.55f + 0.45f * n), 1};
+    });
+}
+
 namespace {
 
 void paint_long_side(Canvas& canvas, const HouseShape& s, const HouseLook& look,
@@ -34,17 +48,8 @@ void paint_long_side(Canvas& canvas, const HouseShape& s, const HouseLook& look,
     fill_polygon(canvas,
                  {side.at(0, s.base_y), side.at(0, eave), side.at(1, eave), side.at(1, s.base_y)},
                  look.side_wall);
-    // The roof plane over the long side, all snow, overhanging the wall.
-    Point far_eave = side.at(1, eave + 2);
-    std::vector<Point> roof{{apex_x, apex_y},
-                            {apex_x + s.depth, side.far_y(apex_y)},
-                            {far_eave.x + 4, far_eave.y},
-                            {side.near_x + 4, eave + 2}};
-    paint(canvas, bounds(roof), [&](float x, float y) {
-        if (!inside_polygon(roof, x, y)) return Rgba{{}, 0};
-        float n = fbm(x / 6, y / 6, seed, 3);
-        return Rgba{mix(look.snow_shade, look.snow, 0.55f + 0.45f * n), 1};
-    });
+    paint_side_roof(canvas, side, {{apex_x, apex_y}, {apex_x + s.depth, side.far_y(apex_y)}}, eave,
+                    look.snow, look.snow_shade, seed);
     if (s.chimney) {
         // On the roof plane, part way back and a little below the ridge.
         float along = 0.6f;

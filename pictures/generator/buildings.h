@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "paint.h"
 
@@ -61,6 +62,14 @@ struct LongSide {
     // Heights near the far end shrink by this factor.
     float scale(float along) const { return 1 - converge * along; }
 };
+
+// How far a roof reaches out beyond the wall below its eave.
+inline constexpr float roof_overhang = 4;
+
+// The roof plane over a long side, all snow, from its ridge (near end, far
+// end) down to the eave above the wall's top at eave_y.
+void paint_side_roof(Canvas& canvas, const LongSide& side, std::pair<Point, Point> ridge,
+                     float eave_y, Colour snow, Colour snow_shade, uint32_t seed);
 
 // Returns the top of the chimney, where smoke would rise from.
 Point paint_house(Canvas& canvas, const HouseShape& shape, const HouseLook& look, uint32_t seed);

@@ -154,23 +154,17 @@ void paint_nave_side(Canvas& canvas, const ChurchLook& look, uint32_t seed) {
         // Light from the window falls on the snow at the foot of the wall.
         add_glow(canvas, side.at(middle, ground + 4), 10 * scale, look.light * 0.12f);
     }
-    // The roof, all snow, overhanging the wall, its eave hung with icicles.
+    // The roof, its eave hung with icicles.
+    paint_side_roof(canvas, side, {apex, toward_vanishing(apex, side.converge)}, eave, look.snow,
+                    look.snow_shade, seed);
     Point far_eave = side.at(1, eave + 2);
-    std::vector<Point> roof{apex,
-                            toward_vanishing(apex, side.converge),
-                            {far_eave.x + 3, far_eave.y},
-                            {side.near_x + 3, eave + 2}};
-    paint(canvas, bounds(roof), [&](float x, float y) {
-        if (!inside_polygon(roof, x, y)) return Rgba{{}, 0};
-        float n = fbm(x / 7, y / 5, seed, 3);
-        return Rgba{mix(look.snow_shade, look.snow, 0.5f + 0.5f * n), 1};
-    });
-    stroke(canvas, {side.near_x + 3, eave + 2}, {far_eave.x + 3, far_eave.y}, 3, 3 * side.scale(1),
-           look.snow * 0.97f);
+    stroke(canvas, {side.near_x + roof_overhang, eave + 2},
+           {far_eave.x + roof_overhang, far_eave.y}, 3, 3 * side.scale(1), look.snow * 0.97f);
     for (float along = 0.03f; along < 1; along += 0.045f) {
         Point root = side.at(along, eave + 3);
         float length = (2 + 5 * fbm(along * 30, 0.5f, seed + 1, 2)) * side.scale(along);
-        stroke(canvas, {root.x + 3, root.y}, {root.x + 3, root.y + length}, 1.6f, 0.2f, look.snow);
+        stroke(canvas, {root.x + roof_overhang, root.y}, {root.x + roof_overhang, root.y + length},
+               1.6f, 0.2f, look.snow);
     }
     // A drift along the foot of the wall, shrinking as it recedes.
     float far_ground = side.far_y(ground);
