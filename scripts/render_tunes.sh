@@ -2,12 +2,12 @@
 # Plays every default tune through SDL2_mixer and FluidSynth, as the screen
 # saver does, with SDL's disk driver capturing the sound, and checks it with
 # sox: the whole tune for its length, its peak, its level and the loudness of
-# every 10-second window, whose loudest and softest after the first must lie
-# at least 4 dB apart so the tune swells and falls; the melody parts against
-# the accompaniment, which must be at least 6 dB quieter; each track on its
-# own, which must lie within 30 dB of the whole tune or be lost under the
-# others; and the quiet carols, at least 4 dB below the softest of the lively
-# tunes. A table of these figures ends the report.
+# every 10-second window, whose loudest and softest, leaving out the first and
+# the last, must lie at least 4 dB apart so the tune swells and falls; the
+# melody parts against the accompaniment, which must be at least 6 dB
+# quieter; each track on its own, which must lie within 30 dB of the whole
+# tune or be lost under the others; and the quiet carols, at least 4 dB below
+# the softest of the lively tunes. A table of these figures ends the report.
 # FluidSynth's sequencer follows the wall clock, so the renders run in real
 # time, one per processor at a time; a busier machine stretches them.
 # Usage: scripts/render_tunes.sh [--seconds N] [build folder] [output folder]
@@ -100,7 +100,8 @@ for file in "$tunes"/*.mid; do
     level=$(stat_of "$raw" "RMS lev dB" "$start" 10)
     windows+=" ${level%.*}"
     below "$level" -40 && fail "near silence from ${start} s"
-    if [ "$start" -gt 0 ]; then
+    # The intro and the ending, which slows and fades, are left out.
+    if [ "$start" -gt 0 ] && [ $((start + 20)) -le "${length%.*}" ]; then
       if [ -z "$loudest" ] || below "$loudest" "$level"; then loudest=$level; fi
       if [ -z "$softest" ] || below "$level" "$softest"; then softest=$level; fi
     fi
@@ -108,7 +109,7 @@ for file in "$tunes"/*.mid; do
   echo "  RMS per 10 s:$windows"
   swell=$(awk -v a="${loudest:-0}" -v b="${softest:-0}" 'BEGIN {printf "%.1f", a - b}')
   if [ -z "$seconds" ]; then
-    echo "  swell: $swell dB between the softest and the loudest window after the first"
+    echo "  swell: $swell dB between the softest and the loudest window but the first and last"
     below "$swell" "$swell_at_least" && fail "phrases swell less than $swell_at_least dB"
     if [[ $quiet_carols == *" $name "* ]]; then
       mood=quiet
