@@ -32,6 +32,7 @@
 #include "saver/scene/save_wallpaper.h"
 #include "saver/scene/scene_view.h"
 #include "saver/scene/show_keys.h"
+#include "saver/scene/show_text_boxes.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/shared_state.h"
 #include "saver/settings/system_password.h"
@@ -46,8 +47,6 @@ namespace {
 // Caption and clock boxes, sizes in twips.
 constexpr double time_box_width_twips = 1035;
 constexpr double time_box_height_twips = 225;
-constexpr double scroller_point_size = 14.25;
-constexpr double time_box_point_size = 8.25;
 
 // Products of settings that only an outside edit can push past 32 bits
 // stop at the largest 32-bit value.
@@ -55,29 +54,6 @@ std::int32_t saturated_product(std::int32_t a, std::int32_t b) {
     const std::int64_t p = static_cast<std::int64_t>(a) * b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         p, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-QLineEdit* make_box(QWidget* parent, double point_size, bool bold) {
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setTextMargins(0, 0, 0, 0);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(point_size);
-    font.setBold(bold);
-    box->setFont(font);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, QColor(0, 0, 128));
-    colours.setColor(QPalette::Text, QColor(255, 255, 255));
-    box->setPalette(colours);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Its own window, so that it stands above the scene surface's window.
-    box->setAttribute(Qt::WA_NativeWindow);
-    box->hide();
-    return box;
 }
 
 int twips_to_pixels(double twips, double twips_per_pixel) {
@@ -110,8 +86,8 @@ FrmScreensaver::FrmScreensaver(SharedState& state, LastingShow& lasting)
     ascreen_->share_image(size.width, size.height);
     ascreen_->on_mouse_move = [this] { state_.activity_count += 1; };
     ascreen_->on_key_press = [this] { do_keypress(); };
-    scroller_ = make_box(this, scroller_point_size, false);
-    time_box_ = make_box(this, time_box_point_size, true);
+    scroller_ = make_caption_box(this);
+    time_box_ = make_time_box(this);
     Form_Load();
 }
 
