@@ -4,10 +4,12 @@
 #include <QFile>
 
 #include "catalogue/window/frm_tarnixproducts.h"
+#include "platform/desktop/form_style.h"
 #include "tarnix_build_settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    corvala::platform::use_form_style();
     QCoreApplication::setApplicationVersion(QString::fromUtf8(
         tarnix::build::version.data(), static_cast<qsizetype>(tarnix::build::version.size())));
     tarnix::FrmTarnixproducts form(

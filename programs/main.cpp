@@ -4,6 +4,7 @@
 #include <csignal>
 #include <string>
 
+#include "platform/desktop/form_style.h"
 #include "programs/start_up.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     }
     int toolkit_argc = 1;
     QApplication app(toolkit_argc, argv);
+    corvala::platform::use_form_style();
     return corvala::run_main(arguments);
 }
