@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "catalogue/window/frm_tarnixproducts.h"
+#include "platform/desktop/form_style.h"
 #include "platform/desktop/x11_application.h"
 #include "tarnix_build_settings.h"
 
@@ -12,6 +13,7 @@ int main(int, char** argv) {
     const auto app = corvala::platform::make_x11_application(
         argv[0], corvala::platform::ToolkitScreens::Monitors);
     if (!app) return EXIT_FAILURE;
+    corvala::platform::use_form_style();
     QCoreApplication::setApplicationVersion(QString::fromUtf8(
         tarnix::build::version.data(), static_cast<qsizetype>(tarnix::build::version.size())));
     tarnix::FrmTarnixproducts form(

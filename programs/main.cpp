@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/desktop/form_style.h"
 #include "platform/desktop/x11_application.h"
 #include "programs/start_up.h"
 
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     const auto app = corvala::platform::make_x11_application(
         argv[0], corvala::platform::ToolkitScreens::WholeXScreens);
     if (!app) return EXIT_FAILURE;
+    corvala::platform::use_form_style();
     return corvala::run_main(arguments);
 }

@@ -126,6 +126,8 @@ FrmAudio::FrmAudio(SharedState& state, QWidget* owner)
             [this] { on_folder_box_change(); });
     connect(folder_box_, &platform::FolderListBox::entry_clicked, this,
             [this](int row) { on_folder_box_click(row); });
+    connect(folder_box_, &platform::FolderListBox::open_failed, this,
+            [this](int row) { say_folder_unreadable(folder_box_->entry_path(row)); });
     connect(file_box_, &QListWidget::itemDoubleClicked, this, [this] { do_audio(); });
     connect(audio_list_, &QListWidget::itemDoubleClicked, this,
             [this] { on_audio_list_double_click(); });
@@ -172,9 +174,10 @@ void FrmAudio::on_folder_box_change() { file_box_->set_path(folder_box_->path())
 
 void FrmAudio::on_folder_box_click(int row) {
     const std::string folder = folder_box_->entry_path(row);
-    // A double click clicks twice; one message is enough.
-    const bool already_shown = file_box_->path() == folder;
-    if (file_box_->set_path(folder) || already_shown) return;
+    if (!file_box_->set_path(folder)) say_folder_unreadable(folder);
+}
+
+void FrmAudio::say_folder_unreadable(const std::string& folder) {
     platform::message_box(
         this, {"Screen Saver Audio Files",
                "The folder \"" + folder + "\" cannot be read, so none of its files can be listed.",

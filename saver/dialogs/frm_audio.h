@@ -30,6 +30,7 @@ class FrmAudio : public NoCancelDialog {
     void on_drive_box_change();
     void on_folder_box_change();
     void on_folder_box_click(int row);
+    void say_folder_unreadable(const std::string& folder);
     void add_files(bool selected_only);
     void on_remove_button_click();
     void on_save_button_click();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/core/clock.h"
+#include "platform/desktop/list_box.h"
 #include "platform/desktop/message_box.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/shared_state.h"
@@ -18,7 +19,7 @@ namespace corvala {
 FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
       state_(state),
-      caption_list_(new QListWidget(this)),
+      caption_list_(new platform::ListBox(this)),
       caption_box_(new QLineEdit(this)),
       add_button_(new QPushButton(tr("&Add"), this)),
       remove_button_(new QPushButton(tr("&Remove Selected Caption"), this)),

@@ -1,7 +1,8 @@
 // The audio editor on a real X server, driven by clicks with modifier keys
 // through the window, over a temporary folder tree of MIDI and WAV files:
 // browsing, extended selection, adding up to the limit, removing, saving,
-// cancelling, the remembered folder and the preview player.
+// cancelling, the remembered folder, folders that cannot be read and the
+// preview player.
 #include "saver/dialogs/frm_audio.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unreadable_folder.h"
 #include "tests/support/widget_input.h"
 
 namespace corvala {
@@ -261,6 +263,67 @@ TEST_F(AudioEditor, FolderThatCannotBeReadListsNothing) {
     EXPECT_EQ(List2().count(), 0);
     EXPECT_EQ(messages.size(), 1u);
 }
+
+// After a click on a folder that cannot be read, a click, a double click or
+// Enter on it says so once more, in the same words, and opens nothing.
+enum class Gesture { Click, DoubleClick, Enter };
+
+class UnreadableFolderGesture : public AudioEditor, public testing::WithParamInterface<Gesture> {};
+
+TEST_P(UnreadableFolderGesture, SaysItCannotBeRead) {
+    const std::string locked = music_ + "/locked";
+    fs::create_directories(locked);
+    test::write_midi_tune(locked + "/hidden.mid", 4);
+    state_.audio_browse_path = music_ + "/";
+    std::vector<platform::MessageRequest> messages;
+    platform::set_message_box_handler([&](const platform::MessageRequest& request) {
+        messages.push_back(request);
+        return platform::MessageResult::Ok;
+    });
+    const test::UnreadableFolder unreadable(locked);
+    if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
+    open_editor();
+
+    const int row = row_of(Dir1(), "locked");
+    click_row(Dir1(), row);
+    ASSERT_EQ(messages.size(), 1u);
+    switch (GetParam()) {
+        case Gesture::Click:
+            click_row(Dir1(), row);
+            break;
+        case Gesture::DoubleClick:
+            double_click_row(Dir1(), row);
+            break;
+        case Gesture::Enter:
+            test::command_output("xdotool windowfocus --sync " + std::to_string(editor_->winId()) +
+                                 " key Return");
+            test::pump_until([&] { return messages.size() > 1; }, 5000);
+            break;
+    }
+    ASSERT_EQ(messages.size(), 2u);
+    for (const platform::MessageRequest& message : messages) {
+        EXPECT_EQ(message.title, "Screen Saver Audio Files");
+        EXPECT_EQ(message.text, "The folder \"" + locked +
+                                    "\" cannot be read, so none of its files can be listed.");
+        EXPECT_EQ(message.icon, platform::MessageIcon::Warning);
+    }
+    EXPECT_EQ(Dir1().path(), music_);
+    EXPECT_EQ(File1().count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, UnreadableFolderGesture,
+                         testing::Values(Gesture::Click, Gesture::DoubleClick, Gesture::Enter),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Gesture::Click:
+                                     return "Click";
+                                 case Gesture::DoubleClick:
+                                     return "DoubleClick";
+                                 case Gesture::Enter:
+                                     return "Enter";
+                             }
+                             return "";
+                         });
 
 // Enter on a folder entry opens it, as a double click does; every entry
 // shows a folder icon.

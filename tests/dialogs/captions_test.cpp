@@ -1,5 +1,5 @@
-// The caption editor: add by button and by Enter, remove, cancel, save, and
-// the 100-caption limit.
+// The caption editor: add by button and by Enter, the list's moving keys,
+// remove, cancel, save, and the 100-caption limit.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,6 +97,38 @@ TEST_F(CaptionEditor, RemovingLeavesNothingSelected) {
     ASSERT_TRUE(press_access_key(*remove, Qt::Key_R));
     EXPECT_EQ(list_of(dialog), std::vector<std::string>{first_run_captions[1]});
 }
+
+// The list's moving keys select the caption they reach, also the one the
+// focus mark is on when the editor opens, so "Remove" removes that caption.
+struct MovingKey {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int removed;
+};
+
+const MovingKey moving_keys[] = {
+    {"Home", Qt::Key_Home, Qt::NoModifier, 0}, {"KeypadHome", Qt::Key_Home, Qt::KeypadModifier, 0},
+    {"Up", Qt::Key_Up, Qt::NoModifier, 0},     {"Down", Qt::Key_Down, Qt::NoModifier, 1},
+    {"End", Qt::Key_End, Qt::NoModifier, 3},
+};
+
+class CaptionListKey : public CaptionEditor, public testing::WithParamInterface<MovingKey> {};
+
+TEST_P(CaptionListKey, SelectsTheCaptionThatRemoveRemoves) {
+    const std::vector<std::string> four = {"Aurora", "Blizzard", "Comet", "Drift"};
+    ASSERT_TRUE(write_list_file(caption_file_path(state_), four, caption_limit).ok());
+    FrmCaptions dialog(state_, nullptr);
+    show_with_keyboard(dialog);
+    press_key(GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command4"), Qt::Key_R));
+    std::vector<std::string> expected = four;
+    expected.erase(expected.begin() + GetParam().removed);
+    EXPECT_EQ(list_of(dialog), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CaptionListKey, testing::ValuesIn(moving_keys),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
     FrmCaptions dialog(state_, nullptr);
