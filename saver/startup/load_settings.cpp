@@ -24,11 +24,22 @@ void load_settings(SharedState& state) {
         state.first_run_failure_shown = true;
         show_write_failure(nullptr, failure);
     };
-    if (read_settings(state, show_first_run_failure) == SettingsRead::InstallPathMissing) {
-        platform::message_box(nullptr, {std::string(product_name), missing_install_path_message(),
-                                        platform::MessageIcon::None, platform::MessageButtons::Ok});
-        end_process_failed();
+    platform::FileResult unreadable;
+    switch (read_settings(state, show_first_run_failure, &unreadable)) {
+        case SettingsRead::Read:
+            return;
+        case SettingsRead::InstallPathMissing:
+            platform::message_box(nullptr,
+                                  {std::string(product_name), missing_install_path_message(),
+                                   platform::MessageIcon::None, platform::MessageButtons::Ok});
+            break;
+        case SettingsRead::StoreUnreadable:
+            platform::message_box(
+                nullptr, {std::string(product_name), unreadable_settings_message(unreadable),
+                          platform::MessageIcon::Critical, platform::MessageButtons::Ok});
+            break;
     }
+    end_process_failed();
 }
 
 }  // namespace corvala
