@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev libxcb1-dev libx11-xcb-dev libxext-dev libxtst-dev libxkbcommon-dev x11-xkb-utils
+  libxrandr-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format
