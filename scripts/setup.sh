@@ -8,6 +8,7 @@ run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev libxcb1-dev libx11-xcb-dev libxext-dev libxkbcommon-dev
+  libxrandr-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-liberation fonts-dejavu-core
   # Captions in Chinese, Japanese and Korean, and colour emoji.

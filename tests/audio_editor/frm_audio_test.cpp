@@ -1,8 +1,8 @@
 // The audio editor on a real X server, driven by clicks with modifier keys
 // through the window, over a temporary folder tree of MIDI and WAV files:
 // browsing, extended selection, adding up to the limit, removing, saving,
-// cancelling, the remembered folder, folders that cannot be read and the
-// preview player.
+// cancelling, entries whose file is missing, the remembered folder, folders
+// that cannot be read and the preview player.
 #include "saver/dialogs/frm_audio.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
-#include "tests/support/unreadable_folder.h"
+#include "tests/support/unreadable_path.h"
 #include "tests/support/widget_input.h"
 
 namespace corvala {
@@ -222,6 +222,25 @@ TEST_F(AudioEditor, LimitMessageOnceAndCancelLeavesTheFile) {
     EXPECT_EQ(list_file(), full);
 }
 
+// A tune on a stick that is not plugged in today is listed, marked, and
+// saved again; the show skips it.
+TEST_F(AudioEditor, AnEntryWhoseFileIsMissingIsMarkedAndKept) {
+    const std::string gone = "/media/stick/gone.mid";
+    const std::string file = music_ + "/a.mid\r\n" + gone + "\r\n" + music_ + "/c.wav\r\n";
+    std::ofstream(audio_file_path(state_), std::ios::binary) << file;
+    state_.audio_browse_path = music_ + "/";
+    open_editor();
+    EXPECT_EQ(entries(List2()), (std::vector<std::string>{music_ + "/a.mid", "(missing) " + gone,
+                                                          music_ + "/c.wav"}));
+    click_row(File1(), 0);
+    click(button("Command1"));
+    click_row(List2(), 3);
+    click(button("Command5"));
+    click(button("Command3"));
+    EXPECT_EQ(list_file(), file);
+    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{music_ + "/a.mid", music_ + "/c.wav"}));
+}
+
 TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
     open_editor();
     // A single click shows the folder's files without opening it.
@@ -280,7 +299,7 @@ TEST_P(UnreadableFolderGesture, SaysItCannotBeRead) {
         messages.push_back(request);
         return platform::MessageResult::Ok;
     });
-    const test::UnreadableFolder unreadable(locked);
+    const test::UnreadablePath unreadable(locked);
     if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
     open_editor();
 

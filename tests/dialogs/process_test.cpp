@@ -80,7 +80,7 @@ TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     ASSERT_TRUE(wait_for_no_window("Screen Saver Options", timeout_ms));
     EXPECT_EQ(stored("cycle_speed_value"), "8");
     EXPECT_EQ(stored("scroller_delay"), "8");
-    EXPECT_EQ(stored("frame_rate"), "35");
+    EXPECT_EQ(stored("frame_rate"), "<missing>") << "unchanged, so not written";
     EXPECT_TRUE(program.running());
 }
 
@@ -95,7 +95,7 @@ TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     command_output("xdotool type --delay 20 'Northern lights'");
     command_output("xdotool key Return alt+e");
     ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", timeout_ms));
-    const auto captions = read_caption_entries(caption_file_path(state_));
+    const auto captions = read_list_file(caption_file_path(state_));
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[2], "Northern lights");
 }

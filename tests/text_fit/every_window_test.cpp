@@ -138,8 +138,7 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
     const std::string folder = home_.root() + "/music";
     std::filesystem::create_directories(folder + "/gone");
     std::ofstream(folder + "/tune.wav") << "RIFF and some more bytes";
-    state_.audio_list.assign(audio_limit, folder + "/tune.wav");
-    save_audio_list(state_);
+    save_audio_list(state_, std::vector<std::string>(audio_limit, folder + "/tune.wav"));
     state_.audio_browse_path = folder + "/";
     FrmAudio editor(state_, nullptr);
     expect_whole_captions_and_focus_marks(editor);
