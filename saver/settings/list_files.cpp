@@ -33,7 +33,9 @@ platform::FileResult write_list_file(const std::string& path,
         bytes += platform::field_line(entry);
         bytes += "\r\n";
     }
-    return platform::write_file_atomically(path, bytes);
+    // A list that cannot be read may still hold the user's entries.
+    return platform::update_file(path, std::nullopt,
+                                 [&bytes](const std::optional<std::string>&) { return bytes; });
 }
 
 std::vector<std::string> shown_captions(std::vector<std::string> entries) {

@@ -24,8 +24,9 @@ std::string audio_file_path(const SharedState& state);
 
 // Every entry of a list file; empty when there is none or it cannot be read.
 std::vector<std::string> read_list_file(const std::string& path);
-// Writes every entry; on failure the old file stays as it was. A new file's
-// permissions are 0666 less the umask.
+// Writes every entry; on failure the old file stays as it was, and a file
+// that cannot be read is never replaced. A new file's permissions are 0666
+// less the umask.
 platform::FileResult write_list_file(const std::string& path,
                                      const std::vector<std::string>& entries);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/desktop/message_box.h"
+#include "saver/settings/install_registration.h"
 #include "saver/settings/settings.h"
 #include "saver/startup/write_failure.h"
 
@@ -29,6 +30,13 @@ void load_settings(SharedState& state) {
         case SettingsRead::Read:
             return;
         case SettingsRead::InstallPathMissing:
+            // Each user of a shared installation records it once; the box
+            // cannot say how, so standard error does, and an idle watcher's
+            // log keeps it.
+            std::fprintf(stderr,
+                         "corvala-screensaver: Installation Path Not Found: this user's settings "
+                         "do not record the installation folder; record it with:\n  %s\n",
+                         register_install_command(state.app_path).c_str());
             platform::message_box(nullptr,
                                   {std::string(product_name), missing_install_path_message(),
                                    platform::MessageIcon::None, platform::MessageButtons::Ok});

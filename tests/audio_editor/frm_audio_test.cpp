@@ -25,7 +25,7 @@
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
-#include "tests/support/unreadable_folder.h"
+#include "tests/support/unreadable_path.h"
 #include "tests/support/widget_input.h"
 
 namespace corvala {
@@ -299,7 +299,7 @@ TEST_P(UnreadableFolderGesture, SaysItCannotBeRead) {
         messages.push_back(request);
         return platform::MessageResult::Ok;
     });
-    const test::UnreadableFolder unreadable(locked);
+    const test::UnreadablePath unreadable(locked);
     if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
     open_editor();
 

@@ -15,6 +15,7 @@
 #include <future>
 
 #include "tests/support/temp_home.h"
+#include "tests/support/unreadable_path.h"
 
 namespace corvala::platform {
 namespace {
@@ -69,11 +70,13 @@ TEST_F(FileIo, PathsThatAreNoRegularFileAreRefusedAtOnce) {
 }
 
 TEST_F(FileIo, AnUnreadableFileIsNeverReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a mode-000 file; the process test covers it";
     ASSERT_TRUE(write_file_atomically(path("hive"), "every setting").ok());
-    ::chmod(path("hive").c_str(), 0);
-    const FileResult result = append_x(path("hive"));
-    ::chmod(path("hive").c_str(), 0600);
+    FileResult result;
+    {
+        const test::UnreadablePath unreadable(path("hive"), 0200);
+        if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
+        result = append_x(path("hive"));
+    }
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.reason.find("cannot be read"), std::string::npos) << result.reason;
     EXPECT_EQ(read_whole_file(path("hive")), "every setting");

@@ -12,6 +12,7 @@
 #include "saver/settings/shared_state.h"
 #include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unreadable_path.h"
 
 namespace corvala {
 namespace {
@@ -205,6 +206,20 @@ TEST_F(ListFilesTest, AFailedSaveNamesTheFileAndKeepsTheOldList) {
     EXPECT_EQ(result.path, caption_file_path(state_));
     load_captions(state_);
     EXPECT_EQ(state_.captions, (std::vector<std::string>{"old"}));
+}
+
+TEST_F(ListFilesTest, AListThatCannotBeReadIsNeverReplaced) {
+    ASSERT_TRUE(save_captions(state_, {"the user's"}).ok());
+    {
+        const test::UnreadablePath unreadable(caption_file_path(state_), 0200);
+        if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
+        const auto result = save_captions(state_, {"typed over an empty editor"});
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.path, caption_file_path(state_));
+        EXPECT_NE(result.reason.find("cannot be read"), std::string::npos) << result.reason;
+    }
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, (std::vector<std::string>{"the user's"}));
 }
 
 }  // namespace
