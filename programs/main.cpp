@@ -1,9 +1,11 @@
 // The screen saver program: "/S" full screen, "/C" (or nothing) configure,
 // "/P <window>" preview inside another window, "/A" change the password.
-#include <QApplication>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
+#include "platform/desktop/form_style.h"
+#include "platform/desktop/x11_application.h"
 #include "programs/start_up.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +20,10 @@ int main(int argc, char** argv) {
         if (i > 1) arguments += ' ';
         arguments += argv[i];
     }
-    int toolkit_argc = 1;
-    QApplication app(toolkit_argc, argv);
+    // The show follows the monitors of the X screen itself.
+    const auto app = corvala::platform::make_x11_application(
+        argv[0], corvala::platform::ToolkitScreens::WholeXScreens);
+    if (!app) return EXIT_FAILURE;
+    corvala::platform::use_form_style();
     return corvala::run_main(arguments);
 }

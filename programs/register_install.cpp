@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!corvala::platform::user_folders_known()) {
-        std::fprintf(stderr, "%s: HOME is not set, so there is no settings folder to write\n",
-                     argv[0]);
+        std::fprintf(stderr, "%s: %s, so there is no settings folder to write\n", argv[0],
+                     corvala::platform::user_folders_problem().c_str());
         return 1;
     }
     const std::string folder = corvala::with_trailing_separator(argv[1]);

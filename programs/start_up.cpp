@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "platform/core/user_folders.h"
 #include "platform/core/windows_folder.h"
+#include "platform/desktop/lock_wait.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/screen_metrics.h"
 #include "platform/desktop/window_lookup.h"
@@ -40,11 +41,12 @@ int run_show(SharedState& state, SceneShows& shows) {
 // and lists: a guessed shared folder could be planted by another user.
 bool user_folders_or_refusal() {
     if (platform::user_folders_known()) return true;
-    platform::message_box(nullptr,
-                          {std::string(product_name),
-                           "Corvala Screen Saver cannot start: HOME is not set, so it has no "
-                           "folder of yours to keep its settings and lists in.",
-                           platform::MessageIcon::Critical, platform::MessageButtons::Ok});
+    platform::message_box(
+        nullptr, {std::string(product_name),
+                  "Corvala Screen Saver cannot start: " + platform::user_folders_problem() +
+                      ", so it has no folder of yours to keep its settings "
+                      "and lists in.",
+                  platform::MessageIcon::Critical, platform::MessageButtons::Ok});
     return false;
 }
 
@@ -55,6 +57,7 @@ std::string get_windows_dir() { return with_trailing_separator(platform::windows
 bool no_window_titled(std::string_view title) { return !platform::top_level_window_titled(title); }
 
 int run_main(std::string_view arguments) {
+    platform::serve_windows_during_lock_waits();
     SharedState s;
     SceneShows shows(s);
     s.app_path = with_trailing_separator(QCoreApplication::applicationDirPath().toStdString());

@@ -2,9 +2,14 @@
 # Runs one command on a private Xvfb server, so tests that need windows can
 # run side by side. The server is started without reset (a test may check
 # what outlives its clients, such as the root window's wallpaper) and is
-# always stopped when the command ends.
+# always stopped when the command ends. XVFB_SCREEN sizes X screen 0;
+# XVFB_MORE_SCREENS, blank-separated sizes, adds screens 1, 2, ...
 set -u
 : "${XVFB_SCREEN:=1920x1080x24}"
+screens=(-screen 0 "$XVFB_SCREEN")
+for size in ${XVFB_MORE_SCREENS:-}; do
+  screens+=(-screen "$((${#screens[@]} / 3))" "$size")
+done
 
 # Listing a program's tests opens no window, so it runs without a server.
 for argument in "$@"; do
@@ -15,7 +20,7 @@ done
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 4 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset 4>"$fifo" 2>/dev/null &
+Xvfb -displayfd 4 "${screens[@]}" -nolisten tcp -noreset 4>"$fifo" 2>/dev/null &
 xvfb_pid=$!
 read -r -t 10 display_number <"$fifo"
 rm -f "$fifo"

@@ -108,6 +108,10 @@ void FrmTarnixproducts::create_controls() {
         named(new QPushButton(QString::fromUtf8(go_button_text), this), "Command5");
     download_go_button_ =
         named(new QPushButton(QString::fromUtf8(go_button_text), this), "Command6");
+    // Enter presses the button with the focus, as in a native dialog.
+    for (QPushButton* button : {maker_home_button_, home_page_button_, download_button_,
+                                exit_button_, home_page_go_button_, download_go_button_})
+        button->setAutoDefault(true);
     product_list_ = named(new QListWidget(this), "List1");
     product_list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line of the one font; measuring each name instead took

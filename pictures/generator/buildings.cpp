@@ -24,24 +24,21 @@ void paint_window(Canvas& canvas, Box box, Colour light, Colour frame, float glo
     });
 }
 
+void paint_side_roof(Canvas& canvas, const LongSide& side, std::pair<Point, Point> ridge,
+                     float eave_y, Colour snow, Colour snow_shade, uint32_t seed) {
+    Point far_eave = side.at(1, eave_y + 2);
+    std::vector<Point> roof{ridge.first,
+                            ridge.second,
+                            {far_eave.x + roof_overhang, far_eave.y},
+                            {side.near_x + roof_overhang, eave_y + 2}};
+    paint(canvas, bounds(roof), [&](float x, float y) {
+        if (!inside_polygon(roof, x, y)) return Rgba{{}, 0};
+        float n = fbm(x / 6, y / 6, seed, 3);
+        return Rgba{mix(snow_shade, snow, 0.55f + 0.45f * n), 1};
+    });
+}
+
 namespace {
-
-// The long side in perspective: its far end is drawn toward the eye level
-// by the fraction `converge`, so it is shorter than the gable's near corner
-// and its edges slope toward the horizon from above and below alike.
-struct LongSide {
-    float near_x;
-    float far_x;
-    float converge;
-    float horizon_y;
-
-    float far_y(float y) const { return y + (horizon_y - y) * converge; }
-    // The point `along` the way back (0 near, 1 far) on the line that
-    // leaves the gable's corner at height y.
-    Point at(float along, float y) const {
-        return {near_x + (far_x - near_x) * along, y + (far_y(y) - y) * along};
-    }
-};
 
 void paint_long_side(Canvas& canvas, const HouseShape& s, const HouseLook& look,
                      const LongSide& side, uint32_t seed, Point& chimney_top) {
@@ -51,22 +48,13 @@ void paint_long_side(Canvas& canvas, const HouseShape& s, const HouseLook& look,
     fill_polygon(canvas,
                  {side.at(0, s.base_y), side.at(0, eave), side.at(1, eave), side.at(1, s.base_y)},
                  look.side_wall);
-    // The roof plane over the long side, all snow, overhanging the wall.
-    Point far_eave = side.at(1, eave + 2);
-    std::vector<Point> roof{{apex_x, apex_y},
-                            {apex_x + s.depth, side.far_y(apex_y)},
-                            {far_eave.x + 4, far_eave.y},
-                            {side.near_x + 4, eave + 2}};
-    paint(canvas, bounds(roof), [&](float x, float y) {
-        if (!inside_polygon(roof, x, y)) return Rgba{{}, 0};
-        float n = fbm(x / 6, y / 6, seed, 3);
-        return Rgba{mix(look.snow_shade, look.snow, 0.55f + 0.45f * n), 1};
-    });
+    paint_side_roof(canvas, side, {{apex_x, apex_y}, {apex_x + s.depth, side.far_y(apex_y)}}, eave,
+                    look.snow, look.snow_shade, seed);
     if (s.chimney) {
         // On the roof plane, part way back and a little below the ridge.
         float along = 0.6f;
         Point ridge{apex_x + s.depth * along, apex_y + (side.far_y(apex_y) - apex_y) * along};
-        float scale = 1 - side.converge * along;
+        float scale = side.scale(along);
         float w = s.width * 0.09f * scale;
         float h = s.roof_height * 0.55f * scale;
         float foot = ridge.y + s.roof_height * 0.25f * scale;
@@ -86,6 +74,36 @@ void paint_long_side(Canvas& canvas, const HouseShape& s, const HouseLook& look,
     }
 }
 
+// A door in its frame. One large enough to show them has four sunk panels,
+// lit on their lower edges and shaded on their upper ones, and a knob.
+void paint_door(Canvas& canvas, Box box, const HouseLook& look) {
+    float w = box.right - box.left;
+    fill_rect(canvas, box, look.trim);
+    float frame = std::max(1.0f, w * 0.12f);
+    Box leaf{box.left + frame, box.top + frame, box.right - frame, box.bottom};
+    fill_rect(canvas, leaf, look.door);
+    if (w < 20) return;
+    float lw = leaf.right - leaf.left;
+    float lh = leaf.bottom - leaf.top;
+    float gap = lw * 0.14f;
+    float pw = (lw - 3 * gap) / 2;
+    for (int column = 0; column < 2; ++column) {
+        for (auto [from, to] : {std::pair{0.08f, 0.42f}, std::pair{0.5f, 0.92f}}) {
+            Box panel{leaf.left + gap + column * (pw + gap), leaf.top + lh * from,
+                      leaf.left + gap + column * (pw + gap) + pw, leaf.top + lh * to};
+            fill_rect(canvas, panel, look.door * 0.82f);
+            fill_rect(canvas, {panel.left, panel.top, panel.right, panel.top + 1.2f},
+                      look.door * 0.6f);
+            fill_rect(canvas, {panel.left, panel.bottom - 1.2f, panel.right, panel.bottom},
+                      mix(look.door, rgb(255, 255, 255), 0.3f));
+        }
+    }
+    fill_circle(canvas, {leaf.right - lw * 0.16f, leaf.top + lh * 0.52f}, std::max(1.2f, w * 0.05f),
+                rgb(220, 190, 110));
+    // Snow on the sill of the frame's lintel.
+    fill_rect(canvas, {box.left - 1, box.top - 2, box.right + 1, box.top}, look.snow);
+}
+
 }  // namespace
 
 Point paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, uint32_t seed) {
@@ -95,7 +113,7 @@ Point paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, ui
     float right = s.x + s.width;
     float snow_t = std::max(2.0f, s.roof_height * 0.22f);
     Point chimney_top{apex_x, apex_y};
-    LongSide side{right, right + s.depth, s.depth / (s.depth + 4 * s.width), s.horizon_y};
+    LongSide side = LongSide::behind(right, s.width, s.depth, s.horizon_y);
 
     if (s.depth > 0) paint_long_side(canvas, s, look, side, seed, chimney_top);
     // The gable end.
@@ -115,10 +133,10 @@ Point paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, ui
                  {s.x + s.width * 0.14f, eave + s.wall_height * 0.25f, s.x + s.width * 0.14f + ww,
                   eave + s.wall_height * 0.25f + wh},
                  look.window, look.trim, 1);
-    fill_rect(canvas,
-              {right - s.width * 0.36f, s.base_y - s.wall_height * 0.62f, right - s.width * 0.14f,
-               s.base_y},
-              look.trim);
+    paint_door(canvas,
+               {right - s.width * 0.36f, s.base_y - s.wall_height * 0.62f, right - s.width * 0.14f,
+                s.base_y},
+               look);
     // A drift against the foot of the walls, following the long side's foot
     // as it recedes.
     float far_x = right + std::max(s.depth, 0.0f);
@@ -126,7 +144,7 @@ Point paint_house(Canvas& canvas, const HouseShape& s, const HouseLook& look, ui
     paint(canvas, {s.x - 2, far_base - 5, far_x, s.base_y + 1}, [&](float x, float y) {
         float along = x <= right || s.depth <= 0 ? 0 : (x - right) / s.depth;
         float foot = s.base_y + (far_base - s.base_y) * along;
-        float h = (1.5f + 3 * fbm(x / 8, 0.3f, seed + 4, 2)) * (1 - side.converge * along);
+        float h = (1.5f + 3 * fbm(x / 8, 0.3f, seed + 4, 2)) * side.scale(along);
         return Rgba{look.snow_shade, y > foot - h && y < foot + 1 ? 0.9f : 0.0f};
     });
     return chimney_top;

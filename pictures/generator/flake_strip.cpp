@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "paint.h"
 #include "pictures/flake_frames.h"
@@ -47,15 +48,15 @@ const Colour full{1, 1, 1};
 
 Point centre_of(const Canvas& cell) { return {cell.width() / 2.0f, cell.height() / 2.0f}; }
 
-// A dot: the one-pixel flake, or a small plus that reads as round.
+// A dot: the one-pixel flake, or a small plus that reads as round, its arms
+// a little dimmer than its heart but still well within the lit levels.
 void paint_dot(Canvas& cell) {
-    Point c = centre_of(cell);
-    if (cell.width() == 1) {
-        cell.at(0, 0) = full;
-        return;
-    }
-    fill_circle(cell, c, 1.1f, full * 0.6f);
-    cell.at(cell.width() / 2, cell.height() / 2) = full;
+    int cx = cell.width() / 2;
+    int cy = cell.height() / 2;
+    cell.at(cx, cy) = full;
+    if (cell.width() < 3 || cell.height() < 3) return;
+    for (auto [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+        cell.at(cx + dx, cy + dy) = full * 0.8f;
 }
 
 // Coverage that is full in the middle and fades toward the rim; turned into

@@ -24,8 +24,8 @@ void paint_cabin_clearing(Canvas& canvas) {
     paint_hills(canvas, ground, rgb(176, 180, 222), rgb(206, 210, 244), 150, 0.05f);
     paint_sparkles(canvas, ground, 608, 200, rgb(255, 255, 255));
 
-    HouseLook cabin{rgb(98, 62, 46),    rgb(62, 42, 40),    rgb(238, 238, 252),
-                    rgb(150, 154, 206), rgb(255, 194, 104), rgb(40, 26, 22)};
+    HouseLook cabin{rgb(98, 62, 46),    rgb(62, 42, 40), rgb(238, 238, 252), rgb(150, 154, 206),
+                    rgb(255, 194, 104), rgb(40, 26, 22), rgb(40, 26, 22)};
     HouseShape shape{250, 372, 78, 46, 40, 96, true, 2, 318};
     Point chimney = paint_house(canvas, shape, cabin, 606);
     // Log courses across the gable end.

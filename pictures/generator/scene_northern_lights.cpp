@@ -48,8 +48,8 @@ void paint_northern_lights(Canvas& canvas) {
     paint_pine_row(canvas, 318, 16, 40, 26,
                    {rgb(6, 14, 22), rgb(44, 80, 84), rgb(26, 44, 56), 0.4f, PineShape::Fir}, 405, 0,
                    240);
-    HouseLook cabin{rgb(40, 34, 40), rgb(26, 24, 32),    rgb(96, 140, 140),
-                    rgb(52, 80, 90), rgb(255, 190, 100), rgb(20, 16, 20)};
+    HouseLook cabin{rgb(40, 34, 40),    rgb(26, 24, 32), rgb(96, 140, 140), rgb(52, 80, 90),
+                    rgb(255, 190, 100), rgb(20, 16, 20), rgb(20, 16, 20)};
     paint_house(canvas, {380, 346, 26, 16, 12, 32, true, 1, 318}, cabin, 406);
 
     Ridge front{400, 14, 260, 407};

@@ -27,10 +27,10 @@ void paint_village_at_dusk(Canvas& canvas) {
 
     // The viewer looks down on the village from across the valley.
     constexpr float eye_level = 300;
-    HouseLook timber{rgb(104, 72, 70),   rgb(64, 48, 60),    rgb(236, 226, 244),
-                     rgb(150, 142, 196), rgb(255, 198, 112), rgb(44, 30, 34)};
-    HouseLook plaster{rgb(160, 140, 160), rgb(100, 92, 128),  rgb(236, 226, 244),
-                      rgb(150, 142, 196), rgb(255, 206, 120), rgb(60, 44, 50)};
+    HouseLook timber{rgb(104, 72, 70),   rgb(64, 48, 60), rgb(236, 226, 244), rgb(150, 142, 196),
+                     rgb(255, 198, 112), rgb(44, 30, 34), rgb(44, 30, 34)};
+    HouseLook plaster{rgb(160, 140, 160), rgb(100, 92, 128), rgb(236, 226, 244), rgb(150, 142, 196),
+                      rgb(255, 206, 120), rgb(60, 44, 50),   rgb(60, 44, 50)};
     Point first = paint_house(canvas, {300, 344, 30, 18, 14, 36, true, 2, eye_level}, timber, 1);
     paint_house(canvas, {214, 356, 34, 20, 16, 30, true, 1, eye_level}, plaster, 2);
     paint_house(canvas, {396, 360, 36, 22, 17, 42, true, 2, eye_level}, plaster, 3);

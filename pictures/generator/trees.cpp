@@ -128,7 +128,10 @@ void paint_pine_row(Canvas& canvas, float y, float min_height, float max_height,
     Rng rng(seed);
     for (float x = x_from; x < x_to; x += spacing * rng.range(0.5f, 1.5f)) {
         float h = rng.range(min_height, max_height);
-        paint_pine(canvas, x, y + rng.range(-2, 3), h, look, seed + static_cast<uint32_t>(x * 7));
+        // A row may start left of the picture: the seed wraps as unsigned
+        // arithmetic does, whatever the compiler.
+        const auto shift = static_cast<uint32_t>(static_cast<int32_t>(x * 7));
+        paint_pine(canvas, x, y + rng.range(-2, 3), h, look, seed + shift);
     }
 }
 

@@ -13,6 +13,8 @@ namespace {
 // Signals are process-wide, and the handler can reach nothing but a global.
 int g_pipe[2] = {-1, -1};
 
+unsigned g_requests_made = 0;
+
 std::function<void()>& close_handler() {
     // One for the process, as the signals are.
     static std::function<void()> handler;
@@ -46,6 +48,7 @@ bool make_pipe_once() {
     auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read);
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         drain_pipe();
+        ++g_requests_made;
         if (close_handler()) close_handler()();
     });
     return true;
@@ -62,5 +65,7 @@ void stop_routing_close_signals() {
     set_disposition(SIG_DFL);
     close_handler() = nullptr;
 }
+
+unsigned close_requests_made() { return g_requests_made; }
 
 }  // namespace corvala::platform

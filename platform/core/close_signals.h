@@ -15,4 +15,8 @@ void route_close_signals(std::function<void()> handler);
 // The three signals end the process again, as they did before.
 void stop_routing_close_signals();
 
+// How many routed signals have reached the event loop so far, so a wait can
+// tell that the program was asked to end while it waited.
+unsigned close_requests_made();
+
 }  // namespace corvala::platform

@@ -1,8 +1,9 @@
 // Drives on QStorageInfo, which reads the mount table and skips pseudo file
-// systems.
+// systems; folders on the system's own directory calls.
 #include "platform/core/drives.h"
 
-#include <QDir>
+#include <dirent.h>
+
 #include <QStorageInfo>
 #include <algorithm>
 #include <filesystem>
@@ -35,9 +36,14 @@ std::string drive_of(const std::string& path) {
     return with_trailing_slash(volume.isValid() ? volume.rootPath().toStdString() : "/");
 }
 
+// Opening the folder is the test: its permission bits are not all there is
+// (access control lists, security modules, a process that runs as root
+// without the right to read every folder).
 bool folder_readable(const std::string& folder) {
-    const QDir dir(QString::fromStdString(folder));
-    return dir.exists() && dir.isReadable();
+    DIR* const dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return false;
+    ::closedir(dir);
+    return true;
 }
 
 }  // namespace corvala::platform

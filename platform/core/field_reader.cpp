@@ -53,7 +53,10 @@ void FieldReader::skip_delimiter() {
 }
 
 std::string field_line(std::string_view entry) {
-    bool needs_quotes = !entry.empty() && (is_blank(entry.front()) || is_blank(entry.back()));
+    // U+FEFF at the start of a file reads as a byte-order mark; after a quote
+    // it is text.
+    bool needs_quotes = !entry.empty() && (is_blank(entry.front()) || is_blank(entry.back()) ||
+                                           entry.starts_with("\xEF\xBB\xBF"));
     for (const char c : entry) {
         if (c == ',' || c == '"' || is_line_end(c)) needs_quotes = true;
     }

@@ -31,8 +31,8 @@ class FieldReader {
 };
 
 // How a writer puts one entry on its line so that FieldReader gives it back
-// unchanged: as it stands when that already reads back, else quoted with
-// inner quotes doubled.
+// unchanged, also as the first line of a file: as it stands when that already
+// reads back, else quoted with inner quotes doubled.
 std::string field_line(std::string_view entry);
 
 }  // namespace corvala::platform

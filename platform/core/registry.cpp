@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/core/stored_text.h"
 #include "platform/core/user_folders.h"
 
 namespace corvala::platform {
@@ -10,6 +11,28 @@ namespace {
 
 constexpr std::string_view config_folder_name = "corvala-screensaver";
 constexpr mode_t new_hive_mode = 0600;
+
+// Why a text cannot stand in the file and read back equal, or empty: a line
+// break would end its line, and bytes that are not UTF-8 would read back as
+// Windows-1252.
+std::string unstorable(std::string_view text) {
+    if (text.find_first_of("\r\n") != std::string_view::npos) return "holds a line break";
+    if (!is_utf8(text)) return "is not UTF-8 text";
+    return {};
+}
+
+std::string refusal(const NamedValues& values) {
+    for (const auto& [name, value] : values) {
+        if (const auto why = unstorable(name); !why.empty()) {
+            return "The name of a value " + why + ", which the settings file cannot keep";
+        }
+        if (value.kind == RegValue::Kind::Dword) continue;
+        if (const auto why = unstorable(value.text); !why.empty()) {
+            return "The value of \"" + name + "\" " + why + ", which the settings file cannot keep";
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -51,8 +74,9 @@ FileResult set_registry_values(Hive hive, std::string_view key_path, const Named
     const std::string path = hive_file_path(hive);
     if (path.empty()) {
         return {std::string(hive_root_name(hive)) + ".reg",
-                "There is no settings folder: HOME is not set"};
+                "There is no settings folder: " + user_folders_problem()};
     }
+    if (const auto why = refusal(values); !why.empty()) return {path, why};
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     const std::string key = full_key_path(hive, key_path);

@@ -179,21 +179,29 @@ bool RegistryHive::has_key(std::string_view key_path) const { return key_named(k
 const RegValue* RegistryHive::find(std::string_view key_path, std::string_view name) const {
     const Key* key = key_named(key_path);
     if (!key) return nullptr;
-    for (const Entry& e : key->entries) {
-        if (e.raw.empty() && same_text_ignoring_case(e.name, name)) return &e.value;
-    }
-    return nullptr;
+    const auto& entries = key->entries;
+    const auto last = std::find_if(entries.rbegin(), entries.rend(),
+                                   [&](const Entry& e) { return e.names(name); });
+    return last == entries.rend() ? nullptr : &last->value;
 }
 
 void RegistryHive::set(std::string_view key_path, std::string_view name, RegValue value) {
-    Key* key = &key_or_new(key_path);
-    for (Entry& e : key->entries) {
-        if (e.raw.empty() && same_text_ignoring_case(e.name, name)) {
-            e.value = std::move(value);
-            return;
-        }
+    auto& entries = key_or_new(key_path).entries;
+    const auto last = std::find_if(entries.rbegin(), entries.rend(),
+                                   [&](const Entry& e) { return e.names(name); });
+    if (last == entries.rend()) {
+        entries.push_back(Entry{std::string(name), std::move(value), {}});
+        return;
     }
-    key->entries.push_back(Entry{std::string(name), std::move(value), {}});
+    last->value = std::move(value);
+    // The name given earlier too would stand beside the new value unread.
+    const auto kept = std::prev(last.base());
+    entries.erase(
+        std::remove_if(entries.begin(), kept, [&](const Entry& e) { return e.names(name); }), kept);
+}
+
+bool RegistryHive::Entry::names(std::string_view other) const {
+    return raw.empty() && same_text_ignoring_case(name, other);
 }
 
 }  // namespace corvala::platform

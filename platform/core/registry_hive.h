@@ -32,6 +32,8 @@ class RegistryHive {
     std::string serialize() const;
 
     // Key paths are full, root included, and compared without regard to case.
+    // A key given in several sections is one key; a name given twice in it
+    // takes its last value, as a registry import does, and a set leaves one.
     const RegValue* find(std::string_view key_path, std::string_view name) const;
     bool has_key(std::string_view key_path) const;
     void set(std::string_view key_path, std::string_view name, RegValue value);
@@ -41,6 +43,8 @@ class RegistryHive {
         std::string name;  // empty with raw set: a line kept verbatim
         RegValue value;
         std::string raw;
+
+        bool names(std::string_view other) const;
     };
     struct Key {
         std::string path;

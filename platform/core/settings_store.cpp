@@ -13,8 +13,12 @@ std::string key_path(std::string_view app, std::string_view section) {
 }  // namespace
 
 SettingsSection::SettingsSection(std::string_view app, std::string_view section)
-    : hive_(read_hive(Hive::CurrentUser)),
-      key_path_(full_key_path(Hive::CurrentUser, key_path(app, section))) {}
+    : key_path_(full_key_path(Hive::CurrentUser, key_path(app, section))) {
+    const std::string path = hive_file_path(Hive::CurrentUser);
+    FileContent content = read_file(path);
+    if (content.bytes) hive_ = RegistryHive::parse(*content.bytes);
+    if (!content.reason.empty()) unreadable_ = {path, std::move(content.reason)};
+}
 
 std::string SettingsSection::get(std::string_view key, std::string_view default_value) const {
     const RegValue* value = hive_.find(key_path_, key);

@@ -20,9 +20,14 @@ class SettingsSection {
     SettingsSection(std::string_view app, std::string_view section);
     std::string get(std::string_view key, std::string_view default_value) const;
 
+    // The hive file and why it exists but could not be read (every value then
+    // reads as its default); the reason is empty when it was read or is missing.
+    const FileResult& unreadable() const { return unreadable_; }
+
   private:
     RegistryHive hive_;
     std::string key_path_;
+    FileResult unreadable_;
 };
 
 std::string get_setting(std::string_view app, std::string_view section, std::string_view key,

@@ -246,14 +246,18 @@ void copy_areas(Surface& dst, const Surface& src, std::vector<QRect> areas) {
 }
 
 void paint_stretched(Surface& dst, const QImage& picture, int w, int h) {
-    if (w <= 0 || h <= 0) return;
+    paint_stretched(dst, picture, QRect(0, 0, w, h));
+}
+
+void paint_stretched(Surface& dst, const QImage& picture, const QRect& area) {
+    if (area.isEmpty()) return;
     QPainter painter(&dst.image());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (picture.isNull()) {
-        painter.fillRect(0, 0, w, h, Qt::black);
+        painter.fillRect(area, Qt::black);
         return;
     }
-    painter.drawImage(QRect(0, 0, w, h), picture);
+    painter.drawImage(area, picture);
 }
 
 }  // namespace corvala::platform

@@ -53,5 +53,7 @@ void copy_areas(Surface& dst, const Surface& src, std::vector<QRect> areas);
 // Paints the whole picture onto dst at (0, 0), stretched to w x h pixels. The
 // one stretching filter of the program.
 void paint_stretched(Surface& dst, const QImage& picture, int w, int h);
+// The same into the area, cut off at dst's edges.
+void paint_stretched(Surface& dst, const QImage& picture, const QRect& area);
 
 }  // namespace corvala::platform

@@ -40,4 +40,12 @@ std::string first_config_dir() {
 
 bool user_folders_known() { return config_home() && data_home(); }
 
+std::string user_folders_problem() {
+    if (user_folders_known()) return {};
+    const char* home = std::getenv("HOME");
+    if (!home) return "HOME is not set";
+    if (home[0] == '\0') return "HOME is empty";
+    return "HOME is \"" + std::string(home) + "\", which is not an absolute path";
+}
+
 }  // namespace corvala::platform

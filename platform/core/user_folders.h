@@ -17,4 +17,8 @@ std::string first_config_dir();            // of $XDG_CONFIG_DIRS, or /etc/xdg
 // Both of the user's folders are known.
 bool user_folders_known();
 
+// Why they are not, naming HOME and what it holds: "HOME is not set", or
+// "HOME is \"x\", which is not an absolute path". Empty when they are known.
+std::string user_folders_problem();
+
 }  // namespace corvala::platform

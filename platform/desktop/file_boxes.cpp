@@ -88,7 +88,7 @@ bool FolderListBox::set_path(const std::string& folder) {
 
 void FolderListBox::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        set_path(entry_path(currentRow()));
+        if (!set_path(entry_path(currentRow()))) emit open_failed(currentRow());
         event->accept();
         return;
     }

@@ -12,7 +12,9 @@ namespace corvala::platform {
 
 // The current folder's ancestors from its drive's mount point down, shown
 // as open folders, then its subfolders. A double click or Enter opens an
-// entry as the current folder; a single click only reports it.
+// entry as the current folder; a single click only reports it. Enter on an
+// entry that cannot be opened reports that; a double click needs no report
+// of its own, as its first click has reported the entry already.
 class FolderListBox : public QListWidget {
     Q_OBJECT
   public:
@@ -27,6 +29,7 @@ class FolderListBox : public QListWidget {
   signals:
     void path_changed();
     void entry_clicked(int row);
+    void open_failed(int row);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

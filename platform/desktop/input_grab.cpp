@@ -2,6 +2,8 @@
 // on any other connection would steal the events from Qt itself.
 #include "platform/desktop/input_grab.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -51,12 +53,28 @@ xcb_window_t native_window(QWidget* widget) {
     return widget && widget->isVisible() ? static_cast<xcb_window_t>(widget->winId()) : XCB_NONE;
 }
 
-// What the program asked for, and what the server has granted so far.
-class Grabs {
+// What the program asked for, and what the server has granted so far. The
+// server drops a grab when its window is unmapped: when another program
+// unmaps or minimises a grabbing window, it is mapped again and the grabs
+// are taken again as soon as it is.
+class Grabs : public QAbstractNativeEventFilter {
   public:
     Grabs() {
         retry_.setInterval(retry_ms);
         QObject::connect(&retry_, &QTimer::timeout, [this] { apply(); });
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_UNMAP_NOTIFY) {
+            unmapped(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
+        } else if (kind == XCB_MAP_NOTIFY && owner_) {
+            apply();
+        }
+        return false;
     }
 
     void grab(QWidget& window) {
@@ -92,6 +110,18 @@ class Grabs {
     bool held() const { return owner_ && keyboard_held_ && pointer_held_; }
 
   private:
+    void unmapped(xcb_window_t window) {
+        xcb_connection_t* c = qt_xcb_connection();
+        if (!c || !owner_ || window == XCB_NONE) return;
+        const bool owner = window == native_window(owner_);
+        if (!owner && window != native_window(borrower_)) return;
+        xcb_map_window(c, window);
+        xcb_flush(c);
+        keyboard_held_ = false;
+        if (owner) pointer_held_ = false;
+        if (!retry_.isActive()) retry_.start();
+    }
+
     void apply() {
         xcb_connection_t* c = qt_xcb_connection();
         if (!c || !owner_) {

@@ -1,7 +1,9 @@
 // The keyboard and pointer grabs a running show holds, so that nothing but
 // the screen saver's own windows receives input until the show ends. The
 // grabs are taken on Qt's own X connection with owner events on: every window
-// of the program still gets its input as usual; other programs get none.
+// of the program still gets its input as usual; other programs get none. A
+// grabbing window that another program unmaps or minimises is mapped again
+// and its grab taken again, so the input never escapes to other programs.
 #pragma once
 
 class QWidget;

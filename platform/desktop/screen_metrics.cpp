@@ -1,8 +1,11 @@
-// Screen metrics through QGuiApplication's primary screen.
+// Screen metrics through QGuiApplication's primary screen and the X screen's
+// monitors.
 #include "platform/desktop/screen_metrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include "platform/desktop/x11_screens.h"
 
 namespace corvala::platform {
 namespace {
@@ -27,11 +30,13 @@ double twips_per_pixel_y() {
     return s ? twips_for(s->logicalDotsPerInchY()) : 15.0;
 }
 
-ScreenSize primary_screen_device_pixels() {
+QRect primary_monitor_area() {
     const QScreen* s = primary();
     if (!s) return {};
-    const QSize size = s->geometry().size() * s->devicePixelRatio();
-    return {size.width(), size.height()};
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return s->geometry();
+    const ScreenLayout layout = read_screen_layout();
+    if (layout.root.isEmpty()) return s->geometry();
+    return to_logical(layout.primary_area(), s->devicePixelRatio());
 }
 
 }  // namespace corvala::platform

@@ -1,5 +1,8 @@
-// The primary screen's size and its twips per pixel (1440 twips to the inch).
+// The primary screen's twips per pixel (1440 twips to the inch), and the
+// monitor that windows are centred on.
 #pragma once
+
+#include <QRect>
 
 namespace corvala::platform {
 
@@ -7,12 +10,9 @@ namespace corvala::platform {
 double twips_per_pixel_x();
 double twips_per_pixel_y();
 
-struct ScreenSize {
-    int width = 0;
-    int height = 0;
-};
-
-// In device pixels, so that a scaled desktop still gets a sharp picture.
-ScreenSize primary_screen_device_pixels();
+// The primary monitor of the default X screen (the first one when none is
+// marked) in the toolkit's logical pixels; elsewhere than on X11 the primary
+// screen's geometry.
+QRect primary_monitor_area();
 
 }  // namespace corvala::platform

@@ -1,7 +1,9 @@
 // The audio editor's table and handlers. The file box's folder, not the
 // folder box's, is what additions use and what the next opening starts in;
 // a folder that can no longer be opened falls back to the nearest folder
-// above it, so the window always opens.
+// above it, so the window always opens. The list holds every entry of the
+// file: one whose file is missing today (an unplugged stick, a share not
+// mounted) is marked and kept, each entry's path held beside its text.
 #include "saver/dialogs/frm_audio.h"
 
 #include <QComboBox>
@@ -24,6 +26,13 @@ namespace corvala {
 namespace {
 
 constexpr std::string_view audio_pattern = "*.mid;*.rmi;*.wav";
+// Before the path, so a long path cut off at the box's edge still shows it.
+constexpr std::string_view missing_mark = "(missing) ";
+constexpr int path_role = Qt::UserRole;
+
+std::string path_of(const QListWidgetItem& entry) {
+    return entry.data(path_role).toString().toStdString();
+}
 
 QFont arial(bool bold) {
     QFont font("Arial");
@@ -126,6 +135,8 @@ FrmAudio::FrmAudio(SharedState& state, QWidget* owner)
             [this] { on_folder_box_change(); });
     connect(folder_box_, &platform::FolderListBox::entry_clicked, this,
             [this](int row) { on_folder_box_click(row); });
+    connect(folder_box_, &platform::FolderListBox::open_failed, this,
+            [this](int row) { say_folder_unreadable(folder_box_->entry_path(row)); });
     connect(file_box_, &QListWidget::itemDoubleClicked, this, [this] { do_audio(); });
     connect(audio_list_, &QListWidget::itemDoubleClicked, this,
             [this] { on_audio_list_double_click(); });
@@ -147,9 +158,7 @@ void FrmAudio::Form_Load() {
         on_drive_box_change();
     }
     open_folder_or_above(browse_path);
-    load_audio_list(state_);
-    for (const std::string& path : state_.audio_list)
-        audio_list_->addItem(QString::fromStdString(path));
+    for (const std::string& path : load_audio_list(state_)) add_entry(path);
     platform::pump_events();
 }
 
@@ -172,9 +181,10 @@ void FrmAudio::on_folder_box_change() { file_box_->set_path(folder_box_->path())
 
 void FrmAudio::on_folder_box_click(int row) {
     const std::string folder = folder_box_->entry_path(row);
-    // A double click clicks twice; one message is enough.
-    const bool already_shown = file_box_->path() == folder;
-    if (file_box_->set_path(folder) || already_shown) return;
+    if (!file_box_->set_path(folder)) say_folder_unreadable(folder);
+}
+
+void FrmAudio::say_folder_unreadable(const std::string& folder) {
     platform::message_box(
         this, {"Screen Saver Audio Files",
                "The folder \"" + folder + "\" cannot be read, so none of its files can be listed.",
@@ -191,7 +201,7 @@ void FrmAudio::add_files(bool selected_only) {
             break;
         }
         if (selected_only && !file_box_->item(i)->isSelected()) continue;
-        audio_list_->addItem(QString::fromStdString(file_path(file_box_->file_name(i))));
+        add_entry(file_path(file_box_->file_name(i)));
     }
     platform::pump_events();
 }
@@ -205,14 +215,10 @@ void FrmAudio::on_remove_button_click() {
 }
 
 void FrmAudio::on_save_button_click() {
-    std::vector<std::string>& list = state_.audio_list;
-    const std::vector<std::string> loaded = list;
-    list.clear();
-    for (int k = 0; k < audio_list_->count(); ++k)
-        list.push_back(audio_list_->item(k)->text().toStdString());
-    if (const auto result = save_audio_list(state_); !result.ok()) {
+    std::vector<std::string> list;
+    for (int k = 0; k < audio_list_->count(); ++k) list.push_back(path_of(*audio_list_->item(k)));
+    if (const auto result = save_audio_list(state_, list); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
-        list = loaded;
         show_write_failure(this, result);
         return;
     }
@@ -226,8 +232,7 @@ void FrmAudio::do_audio() {
 }
 
 void FrmAudio::on_audio_list_double_click() {
-    if (const QListWidgetItem* entry = audio_list_->currentItem())
-        play_audio(entry->text().toStdString());
+    if (const QListWidgetItem* entry = audio_list_->currentItem()) play_audio(path_of(*entry));
 }
 
 void FrmAudio::play_audio(const std::string& path) {
@@ -248,6 +253,12 @@ void FrmAudio::Form_Unload() {
     platform::pump_events();
     if (!file_box_->path().empty())
         state_.audio_browse_path = platform::with_trailing_slash(file_box_->path());
+}
+
+void FrmAudio::add_entry(const std::string& path) {
+    const std::string text = file_exists(path) ? path : std::string(missing_mark) + path;
+    auto* entry = new QListWidgetItem(QString::fromStdString(text), audio_list_);
+    entry->setData(path_role, QString::fromStdString(path));
 }
 
 void FrmAudio::show_drive(const std::string& drive) {

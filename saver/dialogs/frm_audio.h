@@ -30,6 +30,7 @@ class FrmAudio : public NoCancelDialog {
     void on_drive_box_change();
     void on_folder_box_change();
     void on_folder_box_click(int row);
+    void say_folder_unreadable(const std::string& folder);
     void add_files(bool selected_only);
     void on_remove_button_click();
     void on_save_button_click();
@@ -38,6 +39,8 @@ class FrmAudio : public NoCancelDialog {
     void play_audio(const std::string& path);
     void Form_Unload();
 
+    // Appends the path to the list, marked when its file is missing.
+    void add_entry(const std::string& path);
     // drive_box_ shows the drive, without running on_drive_box_change.
     void show_drive(const std::string& drive);
     // folder_box_ on the folder, or else on the nearest folder above it that opens.

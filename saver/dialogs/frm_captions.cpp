@@ -1,6 +1,6 @@
-// The caption editor's table and handlers. The list box never holds more
-// captions than the table can take: "Add" refuses the 101st with a message,
-// so a save never has more to write than the file may hold.
+// The caption editor's table and handlers. The list box holds the whole
+// file, however long, so a save keeps every caption the user did not remove;
+// "Add" refuses a caption once it holds 100, with a message.
 #include "saver/dialogs/frm_captions.h"
 
 #include <QLineEdit>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/core/clock.h"
+#include "platform/desktop/list_box.h"
 #include "platform/desktop/message_box.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/shared_state.h"
@@ -18,7 +19,7 @@ namespace corvala {
 FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
       state_(state),
-      caption_list_(new QListWidget(this)),
+      caption_list_(new platform::ListBox(this)),
       caption_box_(new QLineEdit(this)),
       add_button_(new QPushButton(tr("&Add"), this)),
       remove_button_(new QPushButton(tr("&Remove Selected Caption"), this)),
@@ -67,8 +68,7 @@ FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
 
 void FrmCaptions::Form_Load() {
     caption_list_->clear();
-    load_captions(state_);
-    for (const std::string& caption : state_.captions)
+    for (const std::string& caption : load_captions(state_))
         caption_list_->addItem(QString::fromStdString(caption));
 }
 
@@ -99,14 +99,11 @@ void FrmCaptions::on_remove_button_click() {
 }
 
 void FrmCaptions::on_save_button_click() {
-    std::vector<std::string>& captions = state_.captions;
-    const std::vector<std::string> loaded = captions;
-    captions.clear();
+    std::vector<std::string> captions;
     for (int k = 0; k < caption_list_->count(); ++k)
         captions.push_back(caption_list_->item(k)->text().toStdString());
-    if (const auto result = save_captions(state_); !result.ok()) {
+    if (const auto result = save_captions(state_, captions); !result.ok()) {
         // The editor stays open with the edits, so the user can retry or cancel.
-        captions = loaded;
         show_write_failure(this, result);
         return;
     }

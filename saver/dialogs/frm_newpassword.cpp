@@ -8,12 +8,11 @@
 #include <QPushButton>
 
 #include "platform/core/clock.h"
-#include "platform/core/settings_store.h"
 #include "platform/desktop/active_keyboard_layout.h"
 #include "platform/desktop/message_box.h"
 #include "saver/dialog_logic/new_password_rules.h"
 #include "saver/dialogs/password_box.h"
-#include "saver/settings/password_scrambler.h"
+#include "saver/settings/settings.h"
 #include "saver/settings/shared_state.h"
 #include "saver/startup/os_wrappers.h"
 #include "saver/startup/write_failure.h"
@@ -100,18 +99,12 @@ void FrmNewPassword::on_ok_button_click() {
         platform::message_box(this, *check.refusal);
         return;
     }
-    const std::string& password = check.entries->first;
     // Nothing changes in memory until the password is stored: after a failed
     // store the dialog stays open with the entries, and "Cancel" keeps the old one.
-    const std::string scrambled = scrambled_form(password);
-    if (const auto result =
-            platform::save_setting(settings_app_name, settings_section, "misc", scrambled);
-        !result.ok()) {
+    if (const auto result = store_password(state_, check.entries->first); !result.ok()) {
         show_write_failure(this, result);
         return;
     }
-    state_.password = password;
-    state_.settings.password_scrambled = scrambled;
     platform::pump_events();
     accept();
 }

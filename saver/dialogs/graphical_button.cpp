@@ -4,8 +4,9 @@
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include "platform/desktop/form_style.h"
 
 namespace corvala {
 namespace {
@@ -43,12 +44,8 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     painter.drawItemText(caption_rect(), caption_flags, palette(), isEnabled(), text(),
                          QPalette::ButtonText);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(margin, margin, -margin, -margin);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        platform::draw_focus_mark(painter, rect().adjusted(margin, margin, -margin, -margin));
 }
 
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {

@@ -12,9 +12,7 @@
 #include "saver/scene/frm_screensaver.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -32,6 +30,7 @@
 #include "saver/scene/save_wallpaper.h"
 #include "saver/scene/scene_view.h"
 #include "saver/scene/show_keys.h"
+#include "saver/scene/show_text_boxes.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/shared_state.h"
 #include "saver/settings/system_password.h"
@@ -46,8 +45,6 @@ namespace {
 // Caption and clock boxes, sizes in twips.
 constexpr double time_box_width_twips = 1035;
 constexpr double time_box_height_twips = 225;
-constexpr double scroller_point_size = 14.25;
-constexpr double time_box_point_size = 8.25;
 
 // Products of settings that only an outside edit can push past 32 bits
 // stop at the largest 32-bit value.
@@ -57,29 +54,6 @@ std::int32_t saturated_product(std::int32_t a, std::int32_t b) {
         p, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-QLineEdit* make_box(QWidget* parent, double point_size, bool bold) {
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignCenter);
-    box->setTextMargins(0, 0, 0, 0);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(point_size);
-    font.setBold(bold);
-    box->setFont(font);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, QColor(0, 0, 128));
-    colours.setColor(QPalette::Text, QColor(255, 255, 255));
-    box->setPalette(colours);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Its own window, so that it stands above the scene surface's window.
-    box->setAttribute(Qt::WA_NativeWindow);
-    box->hide();
-    return box;
-}
-
 int twips_to_pixels(double twips, double twips_per_pixel) {
     return static_cast<int>(round_half_even(twips / twips_per_pixel));
 }
@@ -87,7 +61,11 @@ int twips_to_pixels(double twips, double twips_per_pixel) {
 }  // namespace
 
 FrmScreensaver::FrmScreensaver(SharedState& state, LastingShow& lasting)
-    : state_(state), lasting_(lasting), audio_(state), prompt_(state) {
+    : state_(state),
+      lasting_(lasting),
+      audio_(state),
+      prompt_(state),
+      screens_({[this] { state_.activity_count += 1; }, [this] { do_keypress(); }}) {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     if (!state_.config_preview) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
@@ -96,29 +74,25 @@ FrmScreensaver::FrmScreensaver(SharedState& state, LastingShow& lasting)
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        setGeometry(screen->geometry());
-    }
 
     ascreen_ = new SceneView(show_state().screen(), this);
-    // Sized before any native window exists, so a late answer from the window
-    // system about an earlier size cannot shrink it again.
-    ascreen_->setGeometry(rect());
-    // Black from the start: the window then never paints a background of its
-    // own under it, which would take a second full-screen image.
-    const platform::ScreenSize size = platform::primary_screen_device_pixels();
-    ascreen_->share_image(size.width, size.height);
     ascreen_->on_mouse_move = [this] { state_.activity_count += 1; };
     ascreen_->on_key_press = [this] { do_keypress(); };
-    scroller_ = make_box(this, scroller_point_size, false);
-    time_box_ = make_box(this, time_box_point_size, true);
+    scroller_ = make_caption_box(this);
+    time_box_ = make_time_box(this);
+    // Sized before any native window exists, so a late answer from the window
+    // system about an earlier size cannot shrink it again.
+    cover_screen();
+    // Black from the start: the window then never paints a background of its
+    // own under it, which would take a second full-screen image.
+    const QSize root = screens_.layout().root;
+    ascreen_->share_image(root.width(), root.height());
     Form_Load();
 }
 
 FrmScreensaver::~FrmScreensaver() { platform::stop_routing_close_signals(); }
 
 void FrmScreensaver::start() {
-    setWindowState(Qt::WindowFullScreen);
     show();
     activateWindow();
     // Without a window manager no activation may come; the guard in
@@ -163,13 +137,7 @@ void FrmScreensaver::Form_Activate() {
     SceneShow& show = show_state();
     time_box_->hide();
     scroller_->hide();
-    if (!(windowState() & Qt::WindowFullScreen)) setWindowState(Qt::WindowFullScreen);
-    ascreen_->setGeometry(0, 0, width(), height());
-    const double tpp_x = platform::twips_per_pixel_x();
-    const double tpp_y = platform::twips_per_pixel_y();
-    time_box_->resize(twips_to_pixels(time_box_width_twips, tpp_x),
-                      twips_to_pixels(time_box_height_twips, tpp_y));
-    time_box_->move(ascreen_->width() - time_box_->width(), 0);
+    cover_screen();
     repaint();
     platform::pump_events();
 
@@ -181,13 +149,10 @@ void FrmScreensaver::Form_Activate() {
     platform::pump_events();
     platform::pump_events();
 
-    const platform::ScreenSize screen = platform::primary_screen_device_pixels();
-    s.scene_width = screen.width;
-    s.scene_height = screen.height;
-    ascreen_->share_image(s.scene_width, s.scene_height, &show.clean_scene());
-    show.paint_first_scene(s.scene_width, s.scene_height);
+    size_scene();
     ascreen_->setFocus();
     raise();
+    screens_.cover_other_screens();
     ascreen_->present();
     platform::pump_events();
 
@@ -196,6 +161,39 @@ void FrmScreensaver::Form_Activate() {
     audio_.start_timer();
     enter_saver_mode();
     main_loop();
+}
+
+void FrmScreensaver::cover_screen() {
+    const platform::ScreenLayout& layout = screens_.layout();
+    const double ratio = devicePixelRatioF();
+    const QRect whole = platform::to_logical(QRect(QPoint(0, 0), layout.root), ratio);
+    if (geometry() != whole) setGeometry(whole);
+    ascreen_->setGeometry(0, 0, whole.width(), whole.height());
+    const QRect primary = platform::to_logical(layout.primary_area(), ratio);
+    time_box_->resize(twips_to_pixels(time_box_width_twips, platform::twips_per_pixel_x()),
+                      twips_to_pixels(time_box_height_twips, platform::twips_per_pixel_y()));
+    time_box_->move(primary.right() + 1 - time_box_->width(), primary.top());
+}
+
+void FrmScreensaver::size_scene() {
+    const platform::ScreenLayout& layout = screens_.layout();
+    state_.scene_width = layout.root.width();
+    state_.scene_height = layout.root.height();
+    ascreen_->share_image(state_.scene_width, state_.scene_height, &show_state().clean_scene());
+    show_state().paint_first_scene(layout);
+}
+
+// Between frames, so no drawing or transition is under way. The new layout is
+// painted on the image the screen reads, so only once it has read every put.
+void FrmScreensaver::follow_screen_changes() {
+    layout_owed_ = screens_.read_new_layout() || layout_owed_;
+    if (!layout_owed_ || !ascreen_->wait_until_received([this] { return answer_due(state_); })) {
+        return;
+    }
+    layout_owed_ = false;
+    cover_screen();
+    size_scene();
+    state_.redraw_pending = 1;
 }
 
 void FrmScreensaver::main_loop() {
@@ -216,6 +214,7 @@ void FrmScreensaver::main_loop() {
     frame_delay_ = s.settings.frame_rate;
     for (;;) {
         if (!s.saver_running) break;
+        follow_screen_changes();
         frame_start_ = get_ticks();
         const auto drawing_start = std::chrono::steady_clock::now();
         show.remember_old_places();
@@ -282,14 +281,17 @@ void FrmScreensaver::handle_scroller() {
     SharedState& s = state_;
     const double tpp_x = platform::twips_per_pixel_x();
     const double tpp_y = platform::twips_per_pixel_y();
+    // The caption rises on the primary monitor as over a window of its size.
+    const QRect area = platform::to_logical(screens_.layout().primary_area(), devicePixelRatioF());
     CaptionScroller& scroller = show_state().scroller();
     scroller.handle_scroller(s.settings.scroller_active != 0, s.captions,
-                             static_cast<float>(width() * tpp_x),
-                             static_cast<float>(height() * tpp_y), static_cast<float>(tpp_y),
+                             static_cast<float>(area.width() * tpp_x),
+                             static_cast<float>(area.height() * tpp_y), static_cast<float>(tpp_y),
                              s.activity_count, s.activity_threshold);
     const CaptionBox& box = scroller.box;
     if (!box.visible) return;
-    const QRect place(twips_to_pixels(box.left, tpp_x), twips_to_pixels(box.top, tpp_y),
+    const QRect place(area.left() + twips_to_pixels(box.left, tpp_x),
+                      area.top() + twips_to_pixels(box.top, tpp_y),
                       twips_to_pixels(box.width, tpp_x), twips_to_pixels(box.height, tpp_y));
     if (scroller_->geometry() != place) scroller_->setGeometry(place);
     const QString text = QString::fromStdString(box.text);
@@ -327,6 +329,7 @@ bool FrmScreensaver::Form_Unload() {
     audio_.audio_off();
     show_cursor();
     leave_saver_mode();
+    screens_.uncover_other_screens();
     s.saver_running = false;
     if (s.loop_active) return true;
     // The wallpaper's pumps could deliver a second close request.

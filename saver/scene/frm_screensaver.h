@@ -11,6 +11,7 @@
 #include "platform/core/random_source.h"
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/password_prompt_entry.h"
+#include "saver/scene/show_screens.h"
 #include "saver/settings/shared_state.h"
 #include "saver/show/frame_stats.h"
 #include "saver/show/scene_show.h"
@@ -60,6 +61,12 @@ class FrmScreensaver : public QWidget {
     void do_keypress();
     void set_mouseposition(double x, double y);
 
+    // The window over the whole root, the clock on the primary monitor.
+    void cover_screen();
+    // The scene on the screen's layout as it is now.
+    void size_scene();
+    void follow_screen_changes();
+
     void main_loop();
     void handle_time();
     void handle_scroller();
@@ -75,11 +82,14 @@ class FrmScreensaver : public QWidget {
     std::int32_t frame_start_ = 0;
     bool unloaded_ = false;
     bool saving_wallpaper_ = false;
+    // A new layout of the screens waits for the screen to read the image.
+    bool layout_owed_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;
     TransitionPacing transition_pacing_;
     SceneAudio audio_;
     PasswordPrompt prompt_;
+    ShowScreens screens_;
 };
 
 }  // namespace corvala

@@ -7,31 +7,6 @@
 #include "saver/settings/shared_state.h"
 
 namespace corvala {
-namespace {
-
-std::optional<std::string> list_text(const std::string& path) {
-    const auto bytes = platform::read_whole_file(path);
-    if (!bytes) return std::nullopt;
-    return platform::decode_stored_text(*bytes);
-}
-
-// The entries of a list file that keep accepts; none at all once more than
-// limit are accepted.
-template <typename Keep>
-std::vector<std::string> read_list_entries(const std::string& path, int limit, Keep keep) {
-    const auto text = list_text(path);
-    if (!text) return {};
-    platform::FieldReader reader(*text);
-    std::vector<std::string> entries;
-    while (!reader.at_end()) {
-        if (entries.size() + 1 > static_cast<std::size_t>(limit)) return {};
-        std::string entry = *reader.next();
-        if (keep(entry)) entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
-}  // namespace
 
 std::string caption_file_path(const SharedState& state) {
     return state.windows_dir + std::string(product_name) + " Captions.dat";
@@ -41,38 +16,65 @@ std::string audio_file_path(const SharedState& state) {
     return state.windows_dir + std::string(product_name) + " Audio Files.dat";
 }
 
-std::vector<std::string> read_caption_entries(const std::string& path) {
-    return read_list_entries(path, caption_limit, [](const std::string&) { return true; });
-}
-
-std::vector<std::string> read_audio_entries(const std::string& path) {
-    return read_list_entries(path, audio_limit, file_exists);
+std::vector<std::string> read_list_file(const std::string& path) {
+    const auto bytes = platform::read_whole_file(path);
+    if (!bytes) return {};
+    const std::string text = platform::decode_stored_text(*bytes);
+    platform::FieldReader reader(text);
+    std::vector<std::string> entries;
+    while (!reader.at_end()) entries.push_back(*reader.next());
+    return entries;
 }
 
 platform::FileResult write_list_file(const std::string& path,
-                                     const std::vector<std::string>& entries, std::size_t limit) {
+                                     const std::vector<std::string>& entries) {
     std::string bytes;
-    for (std::size_t i = 0; i < entries.size() && i < limit; ++i) {
-        bytes += platform::field_line(entries[i]);
+    for (const std::string& entry : entries) {
+        bytes += platform::field_line(entry);
         bytes += "\r\n";
     }
-    return platform::write_file_atomically(path, bytes);
+    // A list that cannot be read may still hold the user's entries.
+    return platform::update_file(path, std::nullopt,
+                                 [&bytes](const std::optional<std::string>&) { return bytes; });
 }
 
-void load_captions(SharedState& state) {
-    state.captions = read_caption_entries(caption_file_path(state));
+std::vector<std::string> shown_captions(std::vector<std::string> entries) {
+    const auto limit = static_cast<std::size_t>(caption_limit);
+    if (entries.size() > limit) entries.resize(limit);
+    return entries;
 }
 
-platform::FileResult save_captions(const SharedState& state) {
-    return write_list_file(caption_file_path(state), state.captions, caption_limit);
+std::vector<std::string> playable_audio(const std::vector<std::string>& entries) {
+    std::vector<std::string> playable;
+    for (const std::string& path : entries) {
+        if (playable.size() == static_cast<std::size_t>(audio_limit)) break;
+        if (file_exists(path)) playable.push_back(path);
+    }
+    return playable;
 }
 
-void load_audio_list(SharedState& state) {
-    state.audio_list = read_audio_entries(audio_file_path(state));
+std::vector<std::string> load_captions(SharedState& state) {
+    std::vector<std::string> entries = read_list_file(caption_file_path(state));
+    state.captions = shown_captions(entries);
+    return entries;
 }
 
-platform::FileResult save_audio_list(const SharedState& state) {
-    return write_list_file(audio_file_path(state), state.audio_list, audio_limit);
+std::vector<std::string> load_audio_list(SharedState& state) {
+    std::vector<std::string> entries = read_list_file(audio_file_path(state));
+    state.audio_list = playable_audio(entries);
+    return entries;
+}
+
+platform::FileResult save_captions(SharedState& state, const std::vector<std::string>& entries) {
+    auto result = write_list_file(caption_file_path(state), entries);
+    if (result.ok()) state.captions = shown_captions(entries);
+    return result;
+}
+
+platform::FileResult save_audio_list(SharedState& state, const std::vector<std::string>& entries) {
+    auto result = write_list_file(audio_file_path(state), entries);
+    if (result.ok()) state.audio_list = playable_audio(entries);
+    return result;
 }
 
 void init_audio(SharedState& state) {

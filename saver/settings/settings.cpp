@@ -8,6 +8,7 @@
 
 #include "common/number_text.h"
 #include "corvala_build_settings.h"
+#include "platform/core/file_io.h"
 #include "platform/core/settings_store.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/password_scrambler.h"
@@ -76,9 +77,19 @@ std::string missing_install_path_message() {
            std::string(build::support_email);
 }
 
-SettingsRead read_settings(SharedState& state, const FirstRunFailureNotice& first_run_failed) {
+std::string unreadable_settings_message(const platform::FileResult& unreadable) {
+    return "Corvala Screen Saver cannot read its settings file:\n" + unreadable.path + "\n\n" +
+           unreadable.reason + ".";
+}
+
+SettingsRead read_settings(SharedState& state, const FirstRunFailureNotice& first_run_failed,
+                           platform::FileResult* unreadable) {
     Settings& s = state.settings;
     const platform::SettingsSection stored(settings_app_name, settings_section);
+    if (!stored.unreadable().ok()) {
+        if (unreadable) *unreadable = stored.unreadable();
+        return SettingsRead::StoreUnreadable;
+    }
     read_key(s, stored, "install_path");
     if (s.install_path == "empty") return SettingsRead::InstallPathMissing;
     if (s.install_path.empty() || s.install_path.back() != '/') s.install_path += '/';
@@ -86,36 +97,66 @@ SettingsRead read_settings(SharedState& state, const FirstRunFailureNotice& firs
     if (const auto result = first_run_setup(state); !result.ok()) first_run_failed(result);
     for (std::size_t i = 2; i < setting_keys.size(); ++i) read_key(s, stored, setting_keys[i].key);
     unscramble_password(state);
+    state.stored_settings = s;
     return SettingsRead::Read;
 }
 
 platform::FileResult save_settings(SharedState& state) {
-    std::vector<std::pair<std::string, std::string>> values;
-    for (const auto key : saved_option_keys) {
-        values.emplace_back(key, setting_text(state.settings, setting_key(key)));
-    }
     scramble_password(state);
-    values.emplace_back("misc", state.settings.password_scrambled);
-    return platform::save_settings_values(settings_app_name, settings_section, values);
+    std::vector<std::string_view> keys(saved_option_keys.begin(), saved_option_keys.end());
+    keys.push_back("misc");
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (const auto key : keys) {
+        const SettingKey& k = setting_key(key);
+        std::string text = setting_text(state.settings, k);
+        if (text != setting_text(state.stored_settings, k))
+            changed.emplace_back(key, std::move(text));
+    }
+    // Also with nothing changed the store is written, so a store that cannot
+    // be is told when the dialog closes.
+    auto result = platform::save_settings_values(settings_app_name, settings_section, changed);
+    if (result.ok()) {
+        for (const auto& [key, text] : changed)
+            set_setting_from_text(state.stored_settings, setting_key(key), text);
+    }
+    return result;
+}
+
+platform::FileResult store_password(SharedState& state, const std::string& password) {
+    const std::string scrambled = scrambled_form(password);
+    auto result = store("misc", scrambled);
+    if (!result.ok()) return result;
+    state.password = password;
+    state.settings.password_scrambled = scrambled;
+    state.stored_settings.password_scrambled = scrambled;
+    return result;
 }
 
 platform::FileResult first_run_setup(SharedState& state) {
     Settings& s = state.settings;
     if (s.run_once == 1) return {};
+    // An empty change proves the store writable before any list is written.
+    if (auto result = platform::save_settings_values(settings_app_name, settings_section, {});
+        !result.ok())
+        return result;
     std::vector<std::string> tunes;
     for (const auto name : build::default_tunes)
         tunes.push_back(s.install_path + std::string(name));
-    auto result = store("run_once", std::to_string(s.run_once));
-    if (result.ok()) result = write_list_file(audio_file_path(state), tunes, audio_limit);
-    if (result.ok()) {
-        result = write_list_file(caption_file_path(state),
-                                 {"Welcome To Corvala Screen Saver!",
-                                  "You can adjust the frame rate and how often to have it snow."},
-                                 caption_limit);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> defaults = {
+        {audio_file_path(state), tunes},
+        {caption_file_path(state),
+         {"Welcome To Corvala Screen Saver!",
+          "You can adjust the frame rate and how often to have it snow."}}};
+    platform::FileResult failed;
+    for (const auto& [path, entries] : defaults) {
+        // A regular file there is the user's list, whatever it holds.
+        if (platform::regular_file_size(path)) continue;
+        if (auto result = write_list_file(path, entries); !result.ok() && failed.ok())
+            failed = std::move(result);
     }
-    if (result.ok()) result = store("run_once", "1");
+    auto result = store("run_once", "1");
     if (result.ok()) s.run_once = 1;
-    return result;
+    return failed.ok() ? result : failed;
 }
 
 }  // namespace corvala

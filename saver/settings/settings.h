@@ -50,25 +50,35 @@ std::string setting_text(const Settings& settings, const SettingKey& key);
 void set_setting_from_text(Settings& settings, const SettingKey& key, std::string_view text);
 
 // What reading the settings met that stops the program.
-enum class SettingsRead { Read, InstallPathMissing };
+enum class SettingsRead { Read, InstallPathMissing, StoreUnreadable };
 
 // Told of a first-run set-up that could not write, while the reading goes on.
 using FirstRunFailureNotice = std::function<void(const platform::FileResult&)>;
 
 // Reads every key from one read of the store, runs the first-run set-up,
-// derives the password. A missing installation path stops it before any
-// other key is read.
+// derives the password. A store that cannot be read, or a missing
+// installation path, stops it before any other key is read; `unreadable`
+// then names the store's file and why.
 [[nodiscard]] SettingsRead read_settings(SharedState& state,
-                                         const FirstRunFailureNotice& first_run_failed);
-// Scrambles the password, then writes the nine option keys and "misc" in one
-// change of the store.
+                                         const FirstRunFailureNotice& first_run_failed,
+                                         platform::FileResult* unreadable = nullptr);
+// Scrambles the password, then writes those of the nine option keys and
+// "misc" that differ from what the store held when this program last read or
+// wrote them, in one change of the store.
 platform::FileResult save_settings(SharedState& state);
-// Writes the default lists and then stores "run_once" only once the store
-// has proved writable, so a store that cannot be written never lets every
-// start replace the user's lists; gives the first write that failed.
+// Stores the password's scrambled form as "misc" at once; only once that
+// succeeded does the program hold the new password.
+platform::FileResult store_password(SharedState& state, const std::string& password);
+// Writes each default list only where there is no list file yet, so a list
+// the user has is never replaced, then stores "run_once" as 1 also when a
+// list could not be written, so a failure is told on one start only. Nothing
+// is written while the store cannot be. Gives the first write that failed.
 platform::FileResult first_run_setup(SharedState& state);
 
 // The six lines of the fatal message, joined by carriage returns.
 std::string missing_install_path_message();
+// The message of a settings file that exists but cannot be read: the file
+// and the reason, since reinstalling would not help.
+std::string unreadable_settings_message(const platform::FileResult& unreadable);
 
 }  // namespace corvala

@@ -42,6 +42,9 @@ using SettingField =
 
 struct SharedState {
     Settings settings;
+    // The settings as this program last read or wrote them: a save writes
+    // only what differs, so it never undoes another program's change.
+    Settings stored_settings;
     std::string password;  // plain, as the change-password dialog normalised it
 
     std::vector<std::string> captions;    // caption_count = captions.size()

@@ -4,6 +4,7 @@
 #include "pictures/flake_frames.h"
 #include "pictures/picture_names.h"
 #include "saver/show/flake_drawing.h"
+#include "saver/show/monitor_scene.h"
 #include "saver/show/transition_effects.h"
 
 namespace corvala {
@@ -35,10 +36,15 @@ void SceneShow::set_pictures(const std::array<QImage, scene_picture_count>& scen
 }
 
 void SceneShow::paint_first_scene(std::int32_t width, std::int32_t height) {
-    width_ = width;
-    height_ = height;
+    paint_first_scene(platform::ScreenLayout::whole(width, height));
+}
+
+void SceneShow::paint_first_scene(const platform::ScreenLayout& layout) {
+    layout_ = layout;
+    const std::int32_t width = width_ = layout.root.width();
+    const std::int32_t height = height_ = layout.root.height();
     screen_.resize(width, height);
-    platform::paint_stretched(screen_.image(), current_picture(), width, height);
+    paint_on_monitors(screen_.image(), current_picture(), layout);
     screen_.mark_changed(QRect(0, 0, width, height));
     backdrop_.forget();
     change_owed_ = false;
@@ -85,7 +91,7 @@ void SceneShow::handle_picture_rotation(platform::RandomSource& random,
     }
     if (!change_owed_ || (clean_scene_free && !clean_scene_free())) return;
     change_owed_ = false;
-    platform::paint_stretched(background_copy_, current_picture(), width_, height_);
+    paint_on_monitors(background_copy_, current_picture(), layout_);
     TransitionSteps steps;
     steps.copy = [this](int x, int y, int w, int h) {
         screen_.queue_copy_from(background_copy_, QRect(x, y, w, h));

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "platform/core/random_source.h"
+#include "platform/core/screen_layout.h"
 #include "platform/core/surface.h"
 #include "saver/show/caption_scroller.h"
 #include "saver/show/flake_backdrop.h"
@@ -36,6 +37,10 @@ class SceneShow {
     // The first scene, stretched to width x height, on the visible surface
     // and in the clean scene.
     void paint_first_scene(std::int32_t width, std::int32_t height);
+    // The same on the screen's monitors (monitor_scene.h), the surfaces of
+    // the root's size; again, with the scene shown, when the screen changes
+    // during the show. The flakes keep their places.
+    void paint_first_scene(const platform::ScreenLayout& layout);
     // Resets the caption scroller for the show, then places the flakes.
     void init_sprites(std::int32_t object_frequency, platform::RandomSource& random);
 
@@ -83,6 +88,7 @@ class SceneShow {
     platform::Surface background_copy_;
     ScreenPresenter screen_;
     FlakeBackdrop backdrop_;
+    platform::ScreenLayout layout_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     FlakeField flakes_;

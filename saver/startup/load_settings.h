@@ -6,9 +6,10 @@
 
 namespace corvala {
 
-// Reads the settings. A missing installation path shows the fatal message
-// and ends the process with a failure status; a first-run set-up that could
-// not write is shown once per process.
+// Reads the settings. A missing installation path shows the fatal message,
+// a settings file that cannot be read one that names it and the reason; both
+// end the process with a failure status. A first-run set-up that could not
+// write is shown once per process.
 void load_settings(SharedState& state);
 
 }  // namespace corvala

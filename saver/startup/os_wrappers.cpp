@@ -2,14 +2,13 @@
 #include "saver/startup/os_wrappers.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "platform/core/clock.h"
 #include "platform/desktop/cursor.h"
 #include "platform/desktop/input_grab.h"
 #include "platform/desktop/saver_mode.h"
+#include "platform/desktop/screen_metrics.h"
 #include "platform/desktop/wallpaper.h"
 #include "saver/settings/shared_state.h"
 
@@ -55,9 +54,8 @@ void hide_cursor() {
 }
 
 void center_form(QWidget& form) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->geometry();
+    const QRect area = platform::primary_monitor_area();
+    if (!area.isEmpty()) {
         const QSize size = form.frameGeometry().size();
         form.move(area.left() + area.width() / 2 - size.width() / 2,
                   area.top() + area.height() / 2 - size.height() / 2);

@@ -29,7 +29,7 @@ bool wait_ms(std::int32_t ms, const std::function<bool()>& answer_due = {});
 void show_cursor();
 void hide_cursor();
 
-// Centres the window on the primary screen, keeping its size, then pumps once.
+// Centres the window on the primary monitor, keeping its size, then pumps once.
 void center_form(QWidget& form);
 
 }  // namespace corvala

@@ -1,7 +1,8 @@
 // The audio editor on a real X server, driven by clicks with modifier keys
 // through the window, over a temporary folder tree of MIDI and WAV files:
 // browsing, extended selection, adding up to the limit, removing, saving,
-// cancelling, the remembered folder and the preview player.
+// cancelling, entries whose file is missing, the remembered folder, folders
+// that cannot be read and the preview player.
 #include "saver/dialogs/frm_audio.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unreadable_path.h"
 #include "tests/support/widget_input.h"
 
 namespace corvala {
@@ -220,6 +222,25 @@ TEST_F(AudioEditor, LimitMessageOnceAndCancelLeavesTheFile) {
     EXPECT_EQ(list_file(), full);
 }
 
+// A tune on a stick that is not plugged in today is listed, marked, and
+// saved again; the show skips it.
+TEST_F(AudioEditor, AnEntryWhoseFileIsMissingIsMarkedAndKept) {
+    const std::string gone = "/media/stick/gone.mid";
+    const std::string file = music_ + "/a.mid\r\n" + gone + "\r\n" + music_ + "/c.wav\r\n";
+    std::ofstream(audio_file_path(state_), std::ios::binary) << file;
+    state_.audio_browse_path = music_ + "/";
+    open_editor();
+    EXPECT_EQ(entries(List2()), (std::vector<std::string>{music_ + "/a.mid", "(missing) " + gone,
+                                                          music_ + "/c.wav"}));
+    click_row(File1(), 0);
+    click(button("Command1"));
+    click_row(List2(), 3);
+    click(button("Command5"));
+    click(button("Command3"));
+    EXPECT_EQ(list_file(), file);
+    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{music_ + "/a.mid", music_ + "/c.wav"}));
+}
+
 TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
     open_editor();
     // A single click shows the folder's files without opening it.
@@ -261,6 +282,67 @@ TEST_F(AudioEditor, FolderThatCannotBeReadListsNothing) {
     EXPECT_EQ(List2().count(), 0);
     EXPECT_EQ(messages.size(), 1u);
 }
+
+// After a click on a folder that cannot be read, a click, a double click or
+// Enter on it says so once more, in the same words, and opens nothing.
+enum class Gesture { Click, DoubleClick, Enter };
+
+class UnreadableFolderGesture : public AudioEditor, public testing::WithParamInterface<Gesture> {};
+
+TEST_P(UnreadableFolderGesture, SaysItCannotBeRead) {
+    const std::string locked = music_ + "/locked";
+    fs::create_directories(locked);
+    test::write_midi_tune(locked + "/hidden.mid", 4);
+    state_.audio_browse_path = music_ + "/";
+    std::vector<platform::MessageRequest> messages;
+    platform::set_message_box_handler([&](const platform::MessageRequest& request) {
+        messages.push_back(request);
+        return platform::MessageResult::Ok;
+    });
+    const test::UnreadablePath unreadable(locked);
+    if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
+    open_editor();
+
+    const int row = row_of(Dir1(), "locked");
+    click_row(Dir1(), row);
+    ASSERT_EQ(messages.size(), 1u);
+    switch (GetParam()) {
+        case Gesture::Click:
+            click_row(Dir1(), row);
+            break;
+        case Gesture::DoubleClick:
+            double_click_row(Dir1(), row);
+            break;
+        case Gesture::Enter:
+            test::command_output("xdotool windowfocus --sync " + std::to_string(editor_->winId()) +
+                                 " key Return");
+            test::pump_until([&] { return messages.size() > 1; }, 5000);
+            break;
+    }
+    ASSERT_EQ(messages.size(), 2u);
+    for (const platform::MessageRequest& message : messages) {
+        EXPECT_EQ(message.title, "Screen Saver Audio Files");
+        EXPECT_EQ(message.text, "The folder \"" + locked +
+                                    "\" cannot be read, so none of its files can be listed.");
+        EXPECT_EQ(message.icon, platform::MessageIcon::Warning);
+    }
+    EXPECT_EQ(Dir1().path(), music_);
+    EXPECT_EQ(File1().count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, UnreadableFolderGesture,
+                         testing::Values(Gesture::Click, Gesture::DoubleClick, Gesture::Enter),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Gesture::Click:
+                                     return "Click";
+                                 case Gesture::DoubleClick:
+                                     return "DoubleClick";
+                                 case Gesture::Enter:
+                                     return "Enter";
+                             }
+                             return "";
+                         });
 
 // Enter on a folder entry opens it, as a double click does; every entry
 // shows a folder icon.

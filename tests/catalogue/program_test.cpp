@@ -1,9 +1,9 @@
 // The catalogue as a real process, started from a folder that holds the
 // program and its two data files, as the installer leaves it: the first
 // product is shown at start, mouse and keyboard change the product, the
-// buttons open the expected addresses, a file error shows its message and
-// leaves the home-page button working, and "&Exit" and the close box end the
-// program.
+// buttons open the expected addresses, Enter presses the focused button,
+// which shows the focus mark, a file error shows its message and leaves the
+// home-page button working, and "&Exit" and the close box end the program.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -11,7 +11,9 @@
 
 #include "catalogue/products/product_file.h"
 #include "platform/core/file_io.h"
+#include "platform/desktop/form_layout.h"
 #include "tests/catalogue/catalogue_fixture.h"
+#include "tests/support/focus_mark.h"
 
 // Qt headers come before Xlib's, whose macros clash with them.
 #include <X11/Xlib.h>
@@ -121,6 +123,40 @@ TEST_F(CatalogueProgram, ShowsSelectsAndOpensProductsAndExits) {
                                         "https://www.tarnix.example/?PL=" + sample_pid}));
 
     click_at(window, exit_button_at);
+    EXPECT_TRUE(ended_normally());
+}
+
+// The button focused at opening shows the focus mark; Enter, from the main
+// keys or the keypad, presses whichever button has the focus.
+TEST_F(CatalogueProgram, EnterPressesTheFocusedButtonThatShowsTheMark) {
+    const std::string pid = sample_pid;
+    const std::string products =
+        product_line("Globe", "Snow", "https://www.tarnix.example/globe", "https://dl.example/g");
+    write_data_files(folder_.path(), &pid, &products);
+    start();
+    const std::string window = wait_for_window(window_title);
+    ASSERT_FALSE(window.empty());
+    xdotool("windowfocus --sync " + window);
+    const auto part = [&](const corvala::platform::TwipsRect& twips) {
+        return corvala::test::picture_of_window(std::stoul(window),
+                                                corvala::platform::twips_to_pixels(twips, {}));
+    };
+    EXPECT_TRUE(wait_until([&] {
+        return corvala::test::shows_focus_mark(part({3810, 300, 2900, 735}));
+    }));
+    EXPECT_FALSE(corvala::test::shows_focus_mark(part({3810, 1050, 2900, 735})));
+
+    xdotool("key Return");
+    ASSERT_TRUE(recorder_.wait_for(1));
+    xdotool("key Tab KP_Enter");
+    ASSERT_TRUE(recorder_.wait_for(2));
+    xdotool("key Tab Return");
+    ASSERT_TRUE(recorder_.wait_for(3));
+    EXPECT_EQ(recorder_.addresses(),
+              (std::vector<std::string>{"https://www.tarnix.example/?PL=" + sample_pid,
+                                        "https://www.tarnix.example/globe?PL=" + sample_pid,
+                                        "https://dl.example/g"}));
+    xdotool("key Tab KP_Enter");  // "&Exit"
     EXPECT_TRUE(ended_normally());
 }
 

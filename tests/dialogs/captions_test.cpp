@@ -1,5 +1,5 @@
-// The caption editor: add by button and by Enter, remove, cancel, save, and
-// the 100-caption limit.
+// The caption editor: add by button and by Enter, the list's moving keys,
+// remove, cancel, save, the 100-caption limit, and a longer list kept whole.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,7 +51,7 @@ TEST_F(CaptionEditor, EnterAddsTheTypedCaptionAndKeepsIt) {
     ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command1"), Qt::Key_E));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(state_.captions, expected);
-    EXPECT_EQ(read_caption_entries(caption_file_path(state_)), expected);
+    EXPECT_EQ(read_list_file(caption_file_path(state_)), expected);
 }
 
 TEST_F(CaptionEditor, AddRemoveAndCancel) {
@@ -98,6 +98,38 @@ TEST_F(CaptionEditor, RemovingLeavesNothingSelected) {
     EXPECT_EQ(list_of(dialog), std::vector<std::string>{first_run_captions[1]});
 }
 
+// The list's moving keys select the caption they reach, also the one the
+// focus mark is on when the editor opens, so "Remove" removes that caption.
+struct MovingKey {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int removed;
+};
+
+const MovingKey moving_keys[] = {
+    {"Home", Qt::Key_Home, Qt::NoModifier, 0}, {"KeypadHome", Qt::Key_Home, Qt::KeypadModifier, 0},
+    {"Up", Qt::Key_Up, Qt::NoModifier, 0},     {"Down", Qt::Key_Down, Qt::NoModifier, 1},
+    {"End", Qt::Key_End, Qt::NoModifier, 3},
+};
+
+class CaptionListKey : public CaptionEditor, public testing::WithParamInterface<MovingKey> {};
+
+TEST_P(CaptionListKey, SelectsTheCaptionThatRemoveRemoves) {
+    const std::vector<std::string> four = {"Aurora", "Blizzard", "Comet", "Drift"};
+    ASSERT_TRUE(write_list_file(caption_file_path(state_), four).ok());
+    FrmCaptions dialog(state_, nullptr);
+    show_with_keyboard(dialog);
+    press_key(GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command4"), Qt::Key_R));
+    std::vector<std::string> expected = four;
+    expected.erase(expected.begin() + GetParam().removed);
+    EXPECT_EQ(list_of(dialog), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CaptionListKey, testing::ValuesIn(moving_keys),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
     FrmCaptions dialog(state_, nullptr);
     child<QListWidget>(dialog, "List1")->clear();
@@ -109,7 +141,7 @@ TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
 TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
     std::vector<std::string> hundred;
     for (int i = 1; i <= 100; ++i) hundred.push_back("Caption " + std::to_string(i));
-    ASSERT_TRUE(write_list_file(caption_file_path(state_), hundred, 100).ok());
+    ASSERT_TRUE(write_list_file(caption_file_path(state_), hundred).ok());
     FrmCaptions dialog(state_, nullptr);
     ASSERT_EQ(list_of(dialog), hundred);
 
@@ -121,7 +153,33 @@ TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
 
     child<QPushButton>(dialog, "Command1")->click();
     EXPECT_EQ(state_.captions.size(), 100u);
-    EXPECT_EQ(read_caption_entries(caption_file_path(state_)), hundred);
+    EXPECT_EQ(read_list_file(caption_file_path(state_)), hundred);
+}
+
+// A list written by another tool or by hand: it opens whole, adding stays
+// refused, and saving keeps every caption the user did not remove.
+TEST_F(CaptionEditor, ALongerListOpensWholeAndIsSavedWhole) {
+    std::vector<std::string> long_list;
+    for (int i = 1; i <= 150; ++i) long_list.push_back("Caption " + std::to_string(i));
+    ASSERT_TRUE(write_list_file(caption_file_path(state_), long_list).ok());
+    FrmCaptions dialog(state_, nullptr);
+    show_with_keyboard(dialog);
+    auto* list = child<QListWidget>(dialog, "List1");
+    ASSERT_EQ(list_of(dialog), long_list);
+
+    press_key(Qt::Key_Tab);
+    type_keys("One more");
+    press_key(Qt::Key_Return);
+    EXPECT_EQ(messages.size(), 1u) << "adding is refused";
+    click(*list->viewport(), list->visualItemRect(list->item(0)).center());
+    ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command4"), Qt::Key_R));
+    ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command1"), Qt::Key_E));
+
+    long_list.erase(long_list.begin());
+    EXPECT_EQ(read_list_file(caption_file_path(state_)), long_list);
+    EXPECT_EQ(state_.captions,
+              std::vector<std::string>(long_list.begin(), long_list.begin() + caption_limit))
+        << "the show takes the first 100";
 }
 
 }  // namespace

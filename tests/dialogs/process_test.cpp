@@ -1,12 +1,15 @@
-// The real program with real input: "/C" and its single instance, the
-// preview, the options dialog saving on its close box, the caption editor saving a
-// caption added by Enter, and "/A" storing a scrambled password.
+// The real program with real input: "/C" and its single instance, its focus
+// mark and Enter, the preview, the options dialog saving on its close box,
+// the caption editor saving a caption added by Enter, and "/A" storing a
+// scrambled password.
 #include "platform/core/settings_store.h"
+#include "platform/desktop/form_layout.h"
 #include "platform/desktop/window_lookup.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/password_scrambler.h"
 #include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/focus_mark.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/x11_helpers.h"
 
@@ -41,6 +44,25 @@ TEST_F(DialogsProgram, ConfigurationOpensOnceAndExitEndsIt) {
     EXPECT_EQ(first.exit_status(), 0);
 }
 
+// The first button shows the focus mark from the start, over the picture;
+// Enter presses the button with the focus.
+TEST_F(DialogsProgram, ConfigurationOpensWithTheFocusMarkAndEnterPressesTheButton) {
+    RunningProgram program(saver_program(), {"/C"});
+    const unsigned long window = focus_window(configuration_title_text);
+    const auto part = [&](const platform::TwipsRect& twips) {
+        return picture_of_window(window, platform::twips_to_pixels(twips, {}));
+    };
+    EXPECT_TRUE(poll_until(
+        [&] {
+            return shows_focus_mark(part({2610, 240, 2250, 300}));
+        },
+        timeout_ms));                                              // "&Tarnix Products"
+    EXPECT_FALSE(shows_focus_mark(part({5070, 240, 2250, 300})));  // "&About"
+    command_output("xdotool key shift+Tab Return");                // "&Exit"
+    ASSERT_TRUE(program.wait_for_exit(timeout_ms));
+    EXPECT_EQ(program.exit_status(), 0);
+}
+
 TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     RunningProgram program(saver_program(), {});
     focus_window(configuration_title_text);
@@ -58,7 +80,7 @@ TEST_F(DialogsProgram, OptionsSavedWhenClosedByTheCloseBox) {
     ASSERT_TRUE(wait_for_no_window("Screen Saver Options", timeout_ms));
     EXPECT_EQ(stored("cycle_speed_value"), "8");
     EXPECT_EQ(stored("scroller_delay"), "8");
-    EXPECT_EQ(stored("frame_rate"), "35");
+    EXPECT_EQ(stored("frame_rate"), "<missing>") << "unchanged, so not written";
     EXPECT_TRUE(program.running());
 }
 
@@ -73,7 +95,7 @@ TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     command_output("xdotool type --delay 20 'Northern lights'");
     command_output("xdotool key Return alt+e");
     ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", timeout_ms));
-    const auto captions = read_caption_entries(caption_file_path(state_));
+    const auto captions = read_list_file(caption_file_path(state_));
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[2], "Northern lights");
 }

@@ -1,11 +1,13 @@
 // The real program with a configuration or data folder it cannot write, as a
 // user meets one (read-only or full): every dialog that saves says so, naming
 // the file; the change-password dialog and the editors stay open with the
-// user's input, the options dialog closes after saying so once.
+// user's input, the options dialog closes after saying so once. And the
+// options dialog saving beside other programs that change the store.
 #include "platform/core/file_io.h"
 #include "platform/core/registry.h"
 #include "platform/core/settings_store.h"
 #include "saver/settings/list_files.h"
+#include "saver/settings/password_scrambler.h"
 #include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/folder_trouble.h"
@@ -89,7 +91,7 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     // One tune in the list, so that saving it has something to write.
     const std::string tune = install_dir() + "tune.mid";
     ASSERT_TRUE(platform::write_file_atomically(tune, "MThd tune").ok());
-    ASSERT_TRUE(write_list_file(audio_file_path(state_), {tune}, audio_limit).ok());
+    ASSERT_TRUE(write_list_file(audio_file_path(state_), {tune}).ok());
     FolderTrouble trouble(GetParam().trouble, home_.data_dir());
     if (!trouble.unavailable().empty()) GTEST_SKIP() << trouble.unavailable();
     const auto captions = platform::read_whole_file(caption_file_path(state_));
@@ -107,6 +109,54 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path(state_))),
               captions);
     EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path(state_))), audio);
+}
+
+std::string stored(std::string_view key) {
+    return platform::get_setting(settings_app_name, settings_section, key, "<missing>");
+}
+
+// Types a password twice into the change-password dialog and presses "OK".
+void set_password(const std::string& password) {
+    focus_window("Change  Password");
+    command_output("xdotool type --delay 20 " + password);
+    command_output("xdotool key Tab");
+    command_output("xdotool type --delay 20 " + password);
+    command_output("xdotool key Tab Return");
+}
+
+using SavesBeside = DialogTest;
+
+// The options dialog stays open in one program while "/A", the installer and
+// a hand edit change the store; its "Ok" writes only what it changed itself,
+// also after its own change-password dialog stored a password.
+TEST_F(SavesBeside, OptionsKeepWhatOtherProgramsStoredMeanwhile) {
+    RunningProgram program(saver_program(), {"/C"});
+    focus_window(std::string(configuration_title));
+    command_output("xdotool key alt+o");
+    focus_window("Screen Saver Options");
+    command_output("xdotool key alt+p");
+    set_password("ice");
+    ASSERT_TRUE(poll_until([] { return stored("misc") == scrambled_form("ICE"); }, timeout_ms));
+    ASSERT_TRUE(wait_for_no_window("Change  Password", timeout_ms));
+
+    RunningProgram other(saver_program(), {"/A", "1234"});
+    set_password("frost");
+    ASSERT_TRUE(other.wait_for_exit(timeout_ms));
+    ASSERT_EQ(stored("misc"), scrambled_form("FROST"));
+    EXPECT_NE(command_output("'" CORVALA_REGISTER_INSTALL "' /opt/moved; echo status=$?")
+                  .find("status=0"),
+              std::string::npos);
+    ASSERT_TRUE(
+        platform::save_setting(settings_app_name, settings_section, "frame_rate", "100").ok());
+
+    focus_window("Screen Saver Options");
+    command_output("xdotool key alt+t alt+o");  // the clock off, then "Ok"
+    ASSERT_TRUE(wait_for_no_window("Screen Saver Options", timeout_ms));
+    EXPECT_EQ(stored("show_time"), "0");
+    EXPECT_EQ(stored("misc"), scrambled_form("FROST"));
+    EXPECT_EQ(stored("frame_rate"), "100");
+    EXPECT_EQ(stored("install_path"), "/opt/moved/");
+    EXPECT_TRUE(program.running());
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, StorageTrouble, testing::Values(Trouble::ReadOnly, Trouble::Full),

@@ -182,16 +182,26 @@ INSTANTIATE_TEST_SUITE_P(Backgrounds, FlakeOver, testing::ValuesIn(backgrounds()
                              return info.param.name;
                          });
 
-TEST(FlakeStrip, EveryFrameHoldsABrightFlake) {
+// Only the smallest frame may be a single dot: a flake of one pixel all but
+// vanishes on a large screen, so every other frame has a shape of its own.
+TEST(FlakeStrip, EveryFrameHoldsABrightFlakeAndOnlyTheFirstIsADot) {
     QImage rgb = QImage(corvala::pictures::flake_strip_path).convertToFormat(QImage::Format_RGB32);
     for (int f = 1; f <= corvala::pictures::flake_frame_count; ++f) {
         const auto& r = frame_table[f];
         int brightest = 0;
+        int lit_pixels = 0;
         for (int y = r.top; y < r.top + r.height; ++y) {
-            for (int x = r.left; x < r.left + r.width; ++x)
+            for (int x = r.left; x < r.left + r.width; ++x) {
                 brightest = std::max(brightest, qGray(rgb.pixel(x, y)));
+                lit_pixels += lit(rgb.pixel(x, y)) ? 1 : 0;
+            }
         }
         EXPECT_GE(brightest, 180) << "frame " << f;
+        if (f == 1) {
+            EXPECT_EQ(lit_pixels, 1);
+        } else {
+            EXPECT_GT(lit_pixels, 1) << "frame " << f;
+        }
     }
 }
 

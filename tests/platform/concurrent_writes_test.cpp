@@ -129,6 +129,36 @@ TEST(Installer, NeverReplacesAnUnreadableHive) {
     EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "frame_rate", ""), "50");
 }
 
+// A folder the file cannot hold, a settings file made read-only, a HOME
+// that is not a folder: each ends with status 1 and names the cause.
+TEST(Installer, RefusesWhatItCannotStoreAndSaysWhy) {
+    test::TempHome home;
+    ASSERT_TRUE(
+        save_setting("Tarnix Corvala Screen Saver", "Config", "install_path", "/opt/old/").ok());
+    const std::string hive = hive_file_path(Hive::CurrentUser);
+    const auto run = [](const std::string& environment, const std::string& folder) {
+        return test::command_output(environment + " '" CORVALA_REGISTER_INSTALL "' '" + folder +
+                                    "' 2>&1; echo \"status=$?\"");
+    };
+
+    std::string output = run("", "/opt/new\nline");
+    EXPECT_NE(output.find("status=1"), std::string::npos) << output;
+    EXPECT_NE(output.find("line break"), std::string::npos) << output;
+
+    ::chmod(hive.c_str(), 0400);
+    output = run("", "/opt/new");
+    ::chmod(hive.c_str(), 0600);
+    EXPECT_NE(output.find("status=1"), std::string::npos) << output;
+    EXPECT_NE(output.find(hive + ": It is read-only"), std::string::npos) << output;
+
+    output = run("HOME=relative/home XDG_CONFIG_HOME= XDG_DATA_HOME=", "/opt/new");
+    EXPECT_NE(output.find("status=1"), std::string::npos) << output;
+    EXPECT_NE(output.find("HOME is \"relative/home\""), std::string::npos) << output;
+
+    EXPECT_EQ(get_setting("Tarnix Corvala Screen Saver", "Config", "install_path", ""),
+              "/opt/old/");
+}
+
 TEST(Installer, StoresANonLatinFolderAsItIs) {
     test::TempHome home;
     const std::string folder = "/home/\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd/\xe6\x97\xa5\xe6\x9c\xac";

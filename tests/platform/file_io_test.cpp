@@ -1,17 +1,21 @@
 // Whole-file writes: what a write keeps (mode, links, the old file on
-// failure), what it refuses (folders, FIFOs, unreadable files), and that a
-// leftover temporary file is reused rather than multiplied.
+// failure), what it refuses (folders, FIFOs, unreadable and read-only files),
+// and that whatever lies at the temporary file's name is never trusted.
 #include "platform/core/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "tests/support/temp_home.h"
+#include "tests/support/unreadable_path.h"
 
 namespace corvala::platform {
 namespace {
@@ -66,11 +70,13 @@ TEST_F(FileIo, PathsThatAreNoRegularFileAreRefusedAtOnce) {
 }
 
 TEST_F(FileIo, AnUnreadableFileIsNeverReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a mode-000 file; the process test covers it";
     ASSERT_TRUE(write_file_atomically(path("hive"), "every setting").ok());
-    ::chmod(path("hive").c_str(), 0);
-    const FileResult result = append_x(path("hive"));
-    ::chmod(path("hive").c_str(), 0600);
+    FileResult result;
+    {
+        const test::UnreadablePath unreadable(path("hive"), 0200);
+        if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
+        result = append_x(path("hive"));
+    }
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.reason.find("cannot be read"), std::string::npos) << result.reason;
     EXPECT_EQ(read_whole_file(path("hive")), "every setting");
@@ -88,7 +94,77 @@ TEST_F(FileIo, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     EXPECT_EQ(read_whole_file(path("list")), "old");
 }
 
-TEST_F(FileIo, ALeftoverTemporaryFileIsReused) {
+// A file its user made read-only stays as it is, also for root; the reason
+// comes with the file's name.
+TEST_F(FileIo, AReadOnlyFileIsNotReplaced) {
+    for (const mode_t mode : {mode_t{0400}, mode_t{0444}}) {
+        ASSERT_TRUE(write_file_atomically(path("hive"), "kept").ok());
+        ::chmod(path("hive").c_str(), mode);
+        const FileResult update = append_x(path("hive"));
+        const FileResult write = write_file_atomically(path("hive"), "new");
+        ::chmod(path("hive").c_str(), 0600);
+        for (const FileResult& result : {update, write}) {
+            EXPECT_EQ(result.path, path("hive"));
+            EXPECT_EQ(result.reason, "It is read-only") << std::oct << mode;
+        }
+        EXPECT_EQ(read_whole_file(path("hive")), "kept");
+    }
+}
+
+struct Planted {
+    const char* name;
+    void (*plant)(const std::string& temp, const std::string& other);
+};
+
+void PrintTo(const Planted& p, std::ostream* os) { *os << p.name; }
+
+class PlantedTemporaryFile : public FileIo, public testing::WithParamInterface<Planted> {};
+
+// A FIFO would block the write for ever; a hard link or a symbolic link would
+// have another file written and its mode changed.
+TEST_P(PlantedTemporaryFile, IsReplacedByAFreshFile) {
+    ASSERT_TRUE(write_file_atomically(path("hive"), "old").ok());
+    std::ofstream(path("other")) << "another file";
+    ::chmod(path("other").c_str(), 0644);
+    GetParam().plant(path("hive.new"), path("other"));
+    auto write = std::async(std::launch::async, [&] { return append_x(path("hive")); });
+    if (write.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the write hangs";
+        ::close(::open(path("hive.new").c_str(), O_RDONLY | O_NONBLOCK));  // lets it go on
+    }
+    EXPECT_TRUE(write.get().ok());
+    EXPECT_EQ(read_whole_file(path("hive")), "oldx");
+    EXPECT_EQ(read_whole_file(path("other")), "another file");
+    EXPECT_EQ(mode_of(path("other")), 0644u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path("hive.new"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlantedTemporaryFile,
+    testing::Values(Planted{"fifo", [](const std::string& temp,
+                                       const std::string&) { ::mkfifo(temp.c_str(), 0600); }},
+                    Planted{"hard_link",
+                            [](const std::string& temp, const std::string& other) {
+                                fs::create_hard_link(other, temp);
+                            }},
+                    Planted{"symbolic_link",
+                            [](const std::string& temp, const std::string& other) {
+                                fs::create_symlink(other, temp);
+                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileIo, AFolderAtTheTemporaryNameIsRefusedByName) {
+    ASSERT_TRUE(write_file_atomically(path("list"), "old").ok());
+    fs::create_directory(path("list.new"));
+    const FileResult result = write_file_atomically(path("list"), "new");
+    EXPECT_EQ(result.path, path("list"));
+    EXPECT_NE(result.reason.find("folder"), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason.find(path("list.new")), std::string::npos) << result.reason;
+    EXPECT_EQ(read_whole_file(path("list")), "old");
+    EXPECT_TRUE(fs::is_directory(path("list.new")));
+}
+
+TEST_F(FileIo, ALeftoverTemporaryFileIsNeverMultiplied) {
     ASSERT_TRUE(write_file_atomically(path("hive"), "old").ok());
     std::ofstream(path("hive.new")) << "torn by a kill";
     ASSERT_TRUE(append_x(path("hive")).ok());

@@ -174,6 +174,7 @@ struct Environment {
     const char* hive;  // nullptr: unknown
     const char* machine_hive;
     bool known;
+    const char* problem;
 };
 
 void PrintTo(const Environment& c, std::ostream* os) { *os << c.name; }
@@ -196,6 +197,7 @@ TEST_P(UserFolders, FollowTheXdgRules) {
     EXPECT_EQ(hive_file_path(Hive::CurrentUser), GetParam().hive ? GetParam().hive : "");
     EXPECT_EQ(hive_file_path(Hive::LocalMachine), GetParam().machine_hive);
     EXPECT_EQ(user_folders_known(), GetParam().known);
+    EXPECT_EQ(user_folders_problem(), GetParam().problem);
     if (!GetParam().hive) {
         EXPECT_FALSE(save_setting("App", "Config", "k", "v").ok());
     }
@@ -205,21 +207,76 @@ INSTANTIATE_TEST_SUITE_P(
     Environments, UserFolders,
     testing::Values(Environment{"home_only", "/h", nullptr, nullptr, nullptr,
                                 "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true, ""},
                     Environment{"xdg_folders", "/h", "/c", "/d", "rel:/x:/y",
                                 "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                                "/x/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+                                "/x/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true, ""},
                     Environment{"relative_xdg_ignored", "/h", "c", "d", "etc",
                                 "/h/.config/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true},
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", true, ""},
                     Environment{"nothing_set", nullptr, nullptr, nullptr, nullptr, nullptr,
-                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false,
+                                "HOME is not set"},
                     Environment{"relative_home", "home", nullptr, nullptr, nullptr, nullptr,
-                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false},
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false,
+                                "HOME is \"home\", which is not an absolute path"},
                     Environment{"data_home_missing", nullptr, "/c", nullptr, nullptr,
                                 "/c/corvala-screensaver/HKEY_CURRENT_USER.reg",
-                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false}),
+                                "/etc/xdg/corvala-screensaver/HKEY_LOCAL_MACHINE.reg", false,
+                                "HOME is not set"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvala::platform
+
+namespace corvala::platform {
+namespace {
+
+struct StoredValue {
+    const char* name;
+    std::string text;
+    bool refused;
+};
+
+void PrintTo(const StoredValue& c, std::ostream* os) { *os << c.name; }
+
+class StoredValues : public testing::TestWithParam<StoredValue> {};
+
+// Every value reads back equal, or the write is refused with the reason and
+// the file stays as it was; a line break would cut the value's line in two.
+TEST_P(StoredValues, ReadBackEqualOrAreRefused) {
+    test::TempHome home;
+    ASSERT_TRUE(save_setting("App", "Config", "v", "before").ok());
+    ASSERT_TRUE(save_setting("App", "Config", "after", "kept").ok());
+    const FileResult result = save_setting("App", "Config", "v", GetParam().text);
+    if (GetParam().refused) {
+        EXPECT_EQ(result.path, hive_file_path(Hive::CurrentUser));
+        EXPECT_NE(result.reason.find("\"v\""), std::string::npos) << result.reason;
+        EXPECT_EQ(get_setting("App", "Config", "v", ""), "before");
+    } else {
+        ASSERT_TRUE(result.ok()) << result.reason;
+        EXPECT_EQ(get_setting("App", "Config", "v", ""), GetParam().text);
+    }
+    EXPECT_EQ(get_setting("App", "Config", "after", ""), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoredValues,
+                         testing::Values(StoredValue{"line_feed", "/opt/a\nb", true},
+                                         StoredValue{"carriage_return", "/opt/a\rb", true},
+                                         StoredValue{"crlf_at_the_end", "/opt/a\r\n", true},
+                                         StoredValue{"not_utf8",
+                                                     "/opt/Gr\xf6\xdf"
+                                                     "e",
+                                                     true},
+                                         StoredValue{"nul", std::string("a\0b", 3), false},
+                                         StoredValue{"tabs", "\ta\tb\t", false},
+                                         StoredValue{"blanks", "  a b  ", false},
+                                         StoredValue{"quotes", "\"a\" \"\"", false},
+                                         StoredValue{"backslashes", "C:\\new\\\\x\\", false},
+                                         StoredValue{"backslash_quote", "a\\\"b\\", false},
+                                         StoredValue{"reg_syntax", "[K]\"x\"=dword:1;", false},
+                                         StoredValue{"empty", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvala::platform

@@ -27,8 +27,10 @@ std::vector<QRect> flake_changes(int flakes, int width, int height, int seed) {
         const auto& image = pictures::frame_table[1 + below(pictures::flake_frame_count)];
         const int w = image.width + below(3);
         const int h = image.height + 1 + below(4);
-        const QRect area =
-            QRect(below(width + w) - w, below(height + h) - h, w, h) & QRect(0, 0, width, height);
+        // The top is drawn before the left, as the pinned fields were made.
+        const int top = below(height + h) - h;
+        const int left = below(width + w) - w;
+        const QRect area = QRect(left, top, w, h) & QRect(0, 0, width, height);
         if (!area.isEmpty()) changes.push_back(area);
     }
     return changes;

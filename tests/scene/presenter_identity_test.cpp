@@ -131,7 +131,9 @@ void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.w << "x" << c.h
 class PresenterIdentityTest : public ::testing::TestWithParam<IdentityCase> {};
 
 TEST_P(PresenterIdentityTest, ScreenMatchesTheLiteralReferenceAfterEveryFrame) {
-    const auto [w, h, every_step] = GetParam();
+    const int w = GetParam().w;
+    const int h = GetParam().h;
+    const bool every_step = GetParam().every_step;
     const auto scenes = noisy_scenes();
     const QImage strip = checkered_strip();
 

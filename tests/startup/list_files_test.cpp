@@ -1,8 +1,10 @@
-// The caption and audio list files: limits, the audio filter, and that every
-// entry, however awkward, comes back exactly as saved.
+// The caption and audio list files: a file keeps every entry while the show
+// takes its limits and the audio filter, and every entry, however awkward,
+// comes back exactly as saved.
 #include "saver/settings/list_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -10,6 +12,7 @@
 #include "saver/settings/shared_state.h"
 #include "tests/startup/fresh_startup_test.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unreadable_path.h"
 
 namespace corvala {
 namespace {
@@ -38,21 +41,20 @@ TEST_F(ListFilesTest, MissingOrEmptyFilesGiveEmptyLists) {
     EXPECT_TRUE(state_.captions.empty());
 }
 
-TEST_F(ListFilesTest, AHundredCaptionsLoadAndAHundredAndOneGiveNone) {
+TEST_F(ListFilesTest, ALongerCaptionListIsKeptWholeAndTheShowTakesTheFirstHundred) {
     platform::write_file_atomically(caption_file_path(state_), lines(100));
-    load_captions(state_);
+    EXPECT_EQ(load_captions(state_).size(), 100u);
     EXPECT_EQ(state_.captions.size(), 100u);
     platform::write_file_atomically(caption_file_path(state_), lines(101));
-    load_captions(state_);
-    EXPECT_TRUE(state_.captions.empty());
-}
-
-TEST_F(ListFilesTest, SavingKeepsOnlyTheFirstHundred) {
-    for (int i = 0; i < 120; ++i) state_.captions.push_back("c" + std::to_string(i));
-    save_captions(state_);
-    load_captions(state_);
+    EXPECT_EQ(load_captions(state_).size(), 101u);
     ASSERT_EQ(state_.captions.size(), 100u);
-    EXPECT_EQ(state_.captions.back(), "c99");
+    EXPECT_EQ(state_.captions.back(), "caption 100");
+
+    std::vector<std::string> long_list;
+    for (int i = 0; i < 120; ++i) long_list.push_back("c" + std::to_string(i));
+    ASSERT_TRUE(save_captions(state_, long_list).ok());
+    EXPECT_EQ(state_.captions.size(), 100u);
+    EXPECT_EQ(read_list_file(caption_file_path(state_)), long_list);
 }
 
 TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
@@ -65,11 +67,8 @@ TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
                                                "Caf\xc3\xa9 \xe2\x82\xac 5",
                                                "\ttabbed",
                                                "plain caption"};
-    state_.captions = captions;
-    save_captions(state_);
-    state_.captions.clear();
-    load_captions(state_);
-    EXPECT_EQ(state_.captions, captions);
+    save_captions(state_, captions);
+    EXPECT_EQ(load_captions(state_), captions);
     EXPECT_NE(
         platform::read_whole_file(caption_file_path(state_))->find("Caf\xc3\xa9 \xe2\x82\xac 5"),
         std::string::npos)
@@ -87,29 +86,54 @@ TEST_F(ListFilesTest, AudioEntriesOfMissingOrTinyFilesAreDropped) {
     const auto two = file_of_size("two bytes, really.wav", 2);
     const auto one = file_of_size("one.wav", 1);
     const auto none = file_of_size("zero.wav", 0);
-    state_.audio_list = {one, two, home_.root() + "/missing.mid", none, home_.root()};
-    save_audio_list(state_);
-    load_audio_list(state_);
+    const std::vector<std::string> list = {one, two, home_.root() + "/missing.mid", none,
+                                           home_.root()};
+    ASSERT_TRUE(save_audio_list(state_, list).ok());
+    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{two}));
+    EXPECT_EQ(load_audio_list(state_), list) << "the file keeps them";
     EXPECT_EQ(state_.audio_list, (std::vector<std::string>{two}));
 }
 
-TEST_F(ListFilesTest, AudioListOverFiveHundredKeptEntriesIsEmpty) {
+TEST_F(ListFilesTest, TheShowPlaysTheFirstFiveHundredFilesThatExist) {
     const auto tune = file_of_size("tune.mid", 100);
-    std::string text;
+    const auto last = file_of_size("last.mid", 100);
+    std::string text = "/missing.mid\r\n";
     for (int i = 0; i < 500; ++i) text += tune + "\r\n";
-    platform::write_file_atomically(audio_file_path(state_), text + "/missing.mid\r\n");
-    load_audio_list(state_);
-    EXPECT_TRUE(state_.audio_list.empty()) << "a field after 500 kept entries";
-    platform::write_file_atomically(audio_file_path(state_), text);
+    platform::write_file_atomically(audio_file_path(state_), text + last + "\r\n");
+    EXPECT_EQ(load_audio_list(state_).size(), 502u);
+    EXPECT_EQ(state_.audio_list, std::vector<std::string>(500, tune));
+    state_.midi_playing = 1;
     init_audio(state_);
     EXPECT_EQ(state_.audio_list.size(), 500u);
     EXPECT_EQ(state_.midi_playing, 0);
 }
 
 TEST_F(ListFilesTest, AnEmptyListSavesAnEmptyFile) {
-    state_.captions.clear();
-    save_captions(state_);
+    save_captions(state_, {});
     EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "");
+}
+
+// Only a mark that opens the file is a byte-order mark.
+TEST_F(ListFilesTest, AFirstCaptionStartingWithUFEFFComesBackWithIt) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<std::string> captions = {mark + "first", mark, mark + "third"};
+    ASSERT_TRUE(save_captions(state_, captions).ok());
+    EXPECT_EQ(load_captions(state_), captions);
+    platform::write_file_atomically(caption_file_path(state_), mark + "older\r\nfile\r\n");
+    EXPECT_EQ(load_captions(state_), (std::vector<std::string>{"older", "file"}));
+}
+
+TEST_F(ListFilesTest, NewListFilesFollowTheUmask) {
+    for (const mode_t mask : {mode_t{077}, mode_t{022}}) {
+        std::filesystem::remove(caption_file_path(state_));
+        const mode_t before = ::umask(mask);
+        const auto result = save_captions(state_, {"c"});
+        ::umask(before);
+        ASSERT_TRUE(result.ok());
+        struct stat st {};
+        ASSERT_EQ(::stat(caption_file_path(state_).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
 }
 
 }  // namespace
@@ -138,8 +162,7 @@ const auto case_name = [](const auto& info) { return std::string(info.param.name
 class TextRoundTrip : public ListFilesTest, public testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(TextRoundTrip, ThroughTheCaptionList) {
-    state_.captions = {GetParam().text, "plain"};
-    ASSERT_TRUE(save_captions(state_).ok());
+    ASSERT_TRUE(save_captions(state_, {GetParam().text, "plain"}).ok());
     EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)),
               GetParam().text + "\r\nplain\r\n");
     state_.captions.clear();
@@ -150,8 +173,7 @@ TEST_P(TextRoundTrip, ThroughTheCaptionList) {
 TEST_P(TextRoundTrip, ThroughTheAudioListInAFolderOfThatName) {
     std::filesystem::create_directories(home_.root() + "/" + GetParam().text);
     const auto tune = file_of_size(GetParam().text + "/" + GetParam().text + ".mid", 100);
-    state_.audio_list = {tune};
-    ASSERT_TRUE(save_audio_list(state_).ok());
+    ASSERT_TRUE(save_audio_list(state_, {tune}).ok());
     state_.audio_list.clear();
     load_audio_list(state_);
     EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
@@ -176,16 +198,28 @@ TEST_F(ListFilesTest, ListsWrittenInWindows1252ReadAsBefore) {
 }
 
 TEST_F(ListFilesTest, AFailedSaveNamesTheFileAndKeepsTheOldList) {
-    state_.captions = {"old"};
-    ASSERT_TRUE(save_captions(state_).ok());
+    ASSERT_TRUE(save_captions(state_, {"old"}).ok());
     std::filesystem::remove(caption_file_path(state_) + ".lock");
     std::filesystem::create_directory(caption_file_path(state_) + ".lock");
-    state_.captions = {"new"};
-    const auto result = save_captions(state_);
+    const auto result = save_captions(state_, {"new"});
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.path, caption_file_path(state_));
     load_captions(state_);
     EXPECT_EQ(state_.captions, (std::vector<std::string>{"old"}));
+}
+
+TEST_F(ListFilesTest, AListThatCannotBeReadIsNeverReplaced) {
+    ASSERT_TRUE(save_captions(state_, {"the user's"}).ok());
+    {
+        const test::UnreadablePath unreadable(caption_file_path(state_), 0200);
+        if (!unreadable.unavailable().empty()) GTEST_SKIP() << unreadable.unavailable();
+        const auto result = save_captions(state_, {"typed over an empty editor"});
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.path, caption_file_path(state_));
+        EXPECT_NE(result.reason.find("cannot be read"), std::string::npos) << result.reason;
+    }
+    load_captions(state_);
+    EXPECT_EQ(state_.captions, (std::vector<std::string>{"the user's"}));
 }
 
 }  // namespace

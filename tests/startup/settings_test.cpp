@@ -2,6 +2,8 @@
 #include "saver/settings/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,15 +60,15 @@ TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
     EXPECT_EQ(audio->rfind("/opt/corvala/jingle_bells.mid\r\n", 0), 0u);
 }
 
-TEST_F(SettingsTest, RunOnceOtherThanOneRewritesTheListsOnce) {
+// A list file that exists is the user's, even an empty one.
+TEST_F(SettingsTest, RunOnceOtherThanOneWritesOnlyTheListsThatAreMissing) {
     home_.install_at("/opt/corvala/");
     store("run_once", "2");
-    platform::write_file_atomically(caption_file_path(state_), "mine\r\n");
+    platform::write_file_atomically(caption_file_path(state_), "");
     load_settings(state_);
-    EXPECT_NE(platform::read_whole_file(caption_file_path(state_)), "mine\r\n");
-    platform::write_file_atomically(caption_file_path(state_), "mine\r\n");
-    load_settings(state_);
-    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "mine\r\n");
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "");
+    EXPECT_EQ(read_list_file(audio_file_path(state_)).size(), 10u);
+    EXPECT_EQ(stored("run_once"), "1");
 }
 
 TEST_F(SettingsTest, TheMarkerWordOnlyCountsInLowerCase) {
@@ -151,6 +153,63 @@ TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndFailsWithoutLists) {
     EXPECT_FALSE(platform::regular_file_size(audio_file_path(state_)));
 }
 
+struct UnreadableHive {
+    const char* name;
+    void (*plant)(const std::string& hive);
+    const char* reason;
+    bool root_reads_it;
+};
+
+void PrintTo(const UnreadableHive& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableSettings : public SettingsTest,
+                           public testing::WithParamInterface<UnreadableHive> {};
+
+// Reinstalling cannot mend a file the program may not read: the message names
+// the file and the reason instead of the missing installation.
+TEST_P(UnreadableSettings, NamesTheFileAndTheReasonThenFails) {
+    const std::string hive = platform::hive_file_path(platform::Hive::CurrentUser);
+    home_.install_at("/opt/corvala/");
+    if (GetParam().root_reads_it && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file without read permission";
+    GetParam().plant(hive);
+    const std::string expected = hive + "\n\n" + GetParam().reason + ".";
+    EXPECT_EXIT(
+        {
+            platform::set_message_box_handler([&](const platform::MessageRequest& r) {
+                if (r.title == "Corvala Screen Saver" &&
+                    r.text.find(expected) != std::string::npos &&
+                    r.text.find("Installation Path") == std::string::npos) {
+                    std::fputs("named", stderr);
+                }
+                return platform::MessageResult::Ok;
+            });
+            load_settings(state_);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(1), "named");
+    EXPECT_FALSE(platform::regular_file_size(caption_file_path(state_)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hives, UnreadableSettings,
+    testing::Values(UnreadableHive{"folder",
+                                   [](const std::string& hive) {
+                                       std::filesystem::remove(hive);
+                                       std::filesystem::create_directory(hive);
+                                   },
+                                   "It is not a regular file", false},
+                    UnreadableHive{"link_loop",
+                                   [](const std::string& hive) {
+                                       std::filesystem::remove(hive);
+                                       std::filesystem::create_symlink(hive, hive);
+                                   },
+                                   "Too many levels of symbolic links", false},
+                    UnreadableHive{"no_read_permission",
+                                   [](const std::string& hive) { ::chmod(hive.c_str(), 0200); },
+                                   "Permission denied", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FatalMessage, HasTheSixLinesJoinedByCarriageReturns) {
     EXPECT_EQ(missing_install_path_message(),
               "Program Error!\r<Installation Path Not Found!>\r"
@@ -200,19 +259,23 @@ TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
     EXPECT_NE(messages.texts[0].find("HKEY_CURRENT_USER.reg"), std::string::npos);
 }
 
-TEST_F(FirstRunFailure, RunOnceWaitsUntilBothListsWereWritten) {
+// Told on the start that met it; the list written beside it stays the user's.
+TEST_F(FirstRunFailure, AListThatCannotBeWrittenIsToldOnceAndCostsNoList) {
     home_.install_at("/opt/corvala/");
     std::filesystem::create_directories(
         caption_file_path(state_));  // a folder where the file belongs
     FailureMessages messages;
     load_settings(state_);
-    EXPECT_NE(stored("run_once"), "1");
+    EXPECT_EQ(stored("run_once"), "1");
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find(caption_file_path(state_)), std::string::npos);
-    std::filesystem::remove(caption_file_path(state_));
-    load_settings(state_);
-    EXPECT_EQ(stored("run_once"), "1");
-    EXPECT_TRUE(platform::regular_file_size(caption_file_path(state_)));
+    EXPECT_EQ(read_list_file(audio_file_path(state_)).size(), 10u);
+    platform::write_file_atomically(audio_file_path(state_), "mine\r\n");
+    SharedState next_start;
+    next_start.windows_dir = state_.windows_dir;
+    load_settings(next_start);
+    EXPECT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(platform::read_whole_file(audio_file_path(state_)), "mine\r\n");
 }
 
 // Reading leaves every message to its caller: it ends nothing, shows nothing
@@ -235,6 +298,50 @@ TEST_F(FirstRunFailure, ReadingTellsWhatItMetAndShowsNothing) {
     EXPECT_TRUE(messages.texts.empty());
 }
 
+// Two programs at once: this one changes the frame rate, another the
+// password and the scene time meanwhile; neither undoes the other.
+TEST_F(SettingsTest, ASaveWritesOnlyWhatThisProgramChanged) {
+    home_.install_at("/opt/corvala/");
+    store("cycle_speed_value", "4");
+    load_settings(state_);
+    store("misc", "rdqmrdqzrvyh");
+    store("cycle_speed_value", "12");
+    state_.settings.frame_rate = 50;
+    ASSERT_TRUE(save_settings(state_).ok());
+    EXPECT_EQ(stored("misc"), "rdqmrdqzrvyh");
+    EXPECT_EQ(stored("cycle_speed_value"), "12");
+    EXPECT_EQ(stored("frame_rate"), "50");
+    EXPECT_EQ(stored("scroller_delay"), "<none>") << "a default never changed is not written";
+
+    // What this program stored itself counts as read: a later save leaves
+    // another program's newer value alone.
+    ASSERT_TRUE(store_password(state_, "ICE").ok());
+    store("misc", "rdqmrdqzrvyh");
+    store("frame_rate", "70");
+    ASSERT_TRUE(save_settings(state_).ok());
+    EXPECT_EQ(stored("misc"), "rdqmrdqzrvyh");
+    EXPECT_EQ(stored("frame_rate"), "70");
+}
+
+// As a registry import does, the last of two values wins, and a save leaves
+// one, which the next read gives.
+TEST_F(SettingsTest, ANameGivenTwiceTakesTheLastValue) {
+    const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string section =
+        "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n";
+    platform::write_file_atomically(path, section + "\"install_path\"=\"/opt/corvala\"\r\n" +
+                                              "\"frame_rate\"=\"10\"\r\n" + section +
+                                              "\"frame_rate\"=\"50\"\r\n");
+    load_settings(state_);
+    EXPECT_EQ(state_.settings.frame_rate, 50);
+    state_.settings.frame_rate = 60;
+    ASSERT_TRUE(save_settings(state_).ok());
+    EXPECT_EQ(stored("frame_rate"), "60");
+    const std::string file = *platform::read_whole_file(path);
+    EXPECT_EQ(file.find("\"frame_rate\""), file.rfind("\"frame_rate\"")) << file;
+}
+
 TEST_F(SettingsTest, AFailedSaveSaysWhichFile) {
     home_.install_at("/opt/corvala/");
     load_settings(state_);
@@ -252,8 +359,7 @@ TEST_F(SettingsTest, TheWindowsFolderIsNeverReplacedByAnother) {
     ::setenv("XDG_DATA_HOME", blocked.c_str(), 1);
     EXPECT_EQ(platform::windows_directory(), blocked + "/corvala-screensaver");
     state_.windows_dir = platform::windows_directory() + "/";
-    state_.captions = {"c"};
-    const auto result = save_captions(state_);
+    const auto result = save_captions(state_, {"c"});
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.path, blocked + "/corvala-screensaver/Corvala Screen Saver Captions.dat");
 }

@@ -75,10 +75,10 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
 
 TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
     platform::write_file_atomically(caption_file_path(state_), caption_file);
-    load_captions(state_);
-    EXPECT_EQ(state_.captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
-                                                         "\"quoted\", comma", "  lead"}));
-    ASSERT_TRUE(save_captions(state_).ok());
+    const auto captions = load_captions(state_);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
+                                                  "\"quoted\", comma", "  lead"}));
+    ASSERT_TRUE(save_captions(state_, captions).ok());
     EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), caption_file);
 
     const std::string tune = home_.root() + "/Caf\xc3\xa9, tunes/one.mid";
@@ -86,9 +86,9 @@ TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
     platform::write_file_atomically(tune, "MThd");
     const std::string audio_file = "\"" + tune + "\"\r\n";
     platform::write_file_atomically(audio_file_path(state_), audio_file);
-    load_audio_list(state_);
+    const auto audio = load_audio_list(state_);
     EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
-    ASSERT_TRUE(save_audio_list(state_).ok());
+    ASSERT_TRUE(save_audio_list(state_, audio).ok());
     EXPECT_EQ(platform::read_whole_file(audio_file_path(state_)), audio_file);
 }
 

@@ -24,6 +24,13 @@ std::string audio_file(const test::TempHome& home) {
     return home.data_dir() + "/Corvala Screen Saver Audio Files.dat";
 }
 
+// Presses Enter on the message box titled "Corvala Screen Saver".
+void answer_message() {
+    test::command_output(
+        "id=$(xdotool search --name '^Corvala Screen Saver$' | head -n 1); "
+        "xdotool windowfocus --sync \"$id\" key Return");
+}
+
 TEST(StartUp, AnUnknownSwitchLoadsTheSettingsAndOpensNothing) {
     test::TempHome home;
     home.install_at("/opt/corvala/");
@@ -42,9 +49,7 @@ TEST_P(MissingInstallPath, ShowsTheFatalMessageThenEnds) {
     test::RunningProgram saver(test::saver_program(), {GetParam()});
     ASSERT_TRUE(test::wait_for_window("Corvala Screen Saver", 10000));
     EXPECT_TRUE(saver.running());
-    test::command_output(
-        "id=$(xdotool search --name '^Corvala Screen Saver$' | head -n 1); "
-        "xdotool windowfocus --sync \"$id\" key Return");
+    answer_message();
     ASSERT_TRUE(saver.wait_for_exit(10000));
     EXPECT_EQ(saver.exit_status(), 1) << "a failure an idle watcher can see";
     EXPECT_FALSE(platform::regular_file_size(caption_file(home)));
@@ -53,6 +58,26 @@ TEST_P(MissingInstallPath, ShowsTheFatalMessageThenEnds) {
 
 INSTANTIATE_TEST_SUITE_P(EverySwitch, MissingInstallPath,
                          testing::Values("/S", "/C", "/P 1", "/A", "/x"));
+
+// A first run that cannot write the caption list (a folder in its place)
+// says so on that start only, and no later start writes over the audio list
+// the user has made since.
+TEST(StartUp, AListAFirstRunCannotWriteIsToldOnceAndCostsNoList) {
+    test::TempHome home;
+    home.install_at("/opt/corvala/");
+    std::filesystem::create_directories(caption_file(home));
+    test::RunningProgram first(test::saver_program(), {"-s"});
+    ASSERT_TRUE(test::wait_for_window("Corvala Screen Saver", 10000));
+    answer_message();
+    ASSERT_TRUE(first.wait_for_exit(10000));
+    EXPECT_TRUE(platform::regular_file_size(audio_file(home)));
+    platform::write_file_atomically(audio_file(home), "/music/mine.mid\r\n");
+    for (int start = 2; start <= 3; ++start) {
+        test::RunningProgram later(test::saver_program(), {"-s"});
+        EXPECT_TRUE(later.wait_for_exit(10000)) << "start " << start << " waits on a message";
+        EXPECT_EQ(platform::read_whole_file(audio_file(home)), "/music/mine.mid\r\n");
+    }
+}
 
 struct SingleInstance {
     const char* title;
@@ -100,9 +125,7 @@ TEST(StartUp, RefusesToStartWithoutAHomeOfItsOwn) {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::unsetenv(name);
     test::RunningProgram saver(test::saver_program(), {"/C"});
     ASSERT_TRUE(test::wait_for_window("Corvala Screen Saver", 10000));
-    test::command_output(
-        "id=$(xdotool search --name '^Corvala Screen Saver$' | head -n 1); "
-        "xdotool windowfocus --sync \"$id\" key Return");
+    answer_message();
     ASSERT_TRUE(saver.wait_for_exit(10000));
     EXPECT_EQ(saver.exit_status(), 1);
     EXPECT_FALSE(std::filesystem::exists("/tmp/.config/corvala-screensaver"));

@@ -1,11 +1,12 @@
 // Main of the in-process window tests: a QApplication on the test's X server
-// (none while the tests are only listed), and a message-box handler that
-// fails the test on any box nobody expected (a test that expects one installs
-// its own handler).
+// (none while the tests are only listed) in the programs' own style, and a
+// message-box handler that fails the test on any box nobody expected (a test
+// that expects one installs its own handler).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "platform/desktop/form_style.h"
 #include "platform/desktop/message_box.h"
 
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     // Listing the tests needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
+    corvala::platform::use_form_style();
     testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedPopups);
     return RUN_ALL_TESTS();
 }

@@ -20,11 +20,14 @@ bool server_saver_timer_off() {
     return timeout == 0;
 }
 
-QImage root_screenshot() {
+QImage root_screenshot(int screen) {
     Display* d = platform::x11_display();
-    const int screen = DefaultScreen(d);
-    XImage* image = XGetImage(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen),
-                              DisplayHeight(d, screen), AllPlanes, ZPixmap);
+    if (screen < 0) screen = DefaultScreen(d);
+    // The root's size now, which RandR may have changed since the connection opened.
+    XWindowAttributes root{};
+    XGetWindowAttributes(d, RootWindow(d, screen), &root);
+    XImage* image =
+        XGetImage(d, RootWindow(d, screen), 0, 0, root.width, root.height, AllPlanes, ZPixmap);
     const Visual* visual = DefaultVisual(d, screen);
     const platform::VisualChannels channels(visual->red_mask, visual->green_mask,
                                             visual->blue_mask);
@@ -35,6 +38,24 @@ QImage root_screenshot() {
     }
     XDestroyImage(image);
     return copy;
+}
+
+bool keyboard_grabbed_elsewhere() {
+    Display* d = platform::x11_display();
+    const int status =
+        XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (status == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    return status == AlreadyGrabbed;
+}
+
+bool pointer_grabbed_elsewhere() {
+    Display* d = platform::x11_display();
+    const int status = XGrabPointer(d, DefaultRootWindow(d), False, 0, GrabModeAsync, GrabModeAsync,
+                                    None, None, CurrentTime);
+    if (status == GrabSuccess) XUngrabPointer(d, CurrentTime);
+    XSync(d, False);
+    return status == AlreadyGrabbed;
 }
 
 void send_close_request(unsigned long window) {

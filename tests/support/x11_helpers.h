@@ -6,8 +6,13 @@
 
 namespace corvala::test {
 
-// The whole screen as the X server shows it, at any depth.
-QImage root_screenshot();
+// The whole screen as the X server shows it, at any depth: the default X
+// screen, or the X screen of that number.
+QImage root_screenshot(int screen = -1);
+
+// True while another client holds the keyboard (pointer) grab.
+bool keyboard_grabbed_elsewhere();
+bool pointer_grabbed_elsewhere();
 
 // True once a show has switched the server's own screen-saver timer off, as
 // it does when it has set itself up.

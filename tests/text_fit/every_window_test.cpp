@@ -1,6 +1,7 @@
 // Every window and message box of both programs shows each caption whole in
 // its box, with the fonts and at the screen factor this run has (the suite
-// runs it at 96 and at 144 dots per inch). Each message box is raised the
+// runs it at 96 and at 144 dots per inch), and the focus mark on the push
+// button with the focus, on that one only. Each message box is raised the
 // way a user meets it, then built and shown as the real one.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,12 +24,14 @@
 #include "saver/dialogs/frm_configuration.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/frm_options.h"
+#include "saver/dialogs/graphical_button.h"
 #include "saver/dialogs/system_info.h"
 #include "saver/scene/frm_checkpassword.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/settings.h"
 #include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/focus_mark.h"
 #include "tests/support/program_runner.h"
 #include "tests/text_fit/text_fit.h"
 
@@ -44,12 +47,38 @@ void show_exposed(QWidget& window) {
                      5000);
 }
 
-void expect_whole_captions(QWidget& window) {
+std::vector<QAbstractButton*> push_buttons(const QWidget& window) {
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&window) &&
+            (qobject_cast<QPushButton*>(button) || dynamic_cast<GraphicalButton*>(button)))
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+// Each push button takes the focus in turn.
+void expect_focus_marks(QWidget& window) {
+    window.activateWindow();
+    ASSERT_TRUE(test::pump_until([&] { return window.isActiveWindow(); }, 5000));
+    const std::vector<QAbstractButton*> buttons = push_buttons(window);
+    for (QAbstractButton* focused : buttons) {
+        focused->setFocus();
+        for (QAbstractButton* button : buttons) {
+            EXPECT_EQ(shows_focus_mark(button->grab().toImage()), button == focused)
+                << button->text().toStdString() << " with the focus on "
+                << focused->text().toStdString();
+        }
+    }
+}
+
+void expect_whole_captions_and_focus_marks(QWidget& window) {
     show_exposed(window);
     SCOPED_TRACE(window.windowTitle().toStdString());
     const TextFit fit = check_captions(window);
     EXPECT_GT(fit.checked, 0);
     EXPECT_THAT(fit.cut_off, IsEmpty());
+    expect_focus_marks(window);
 }
 
 class EveryWindow : public DialogTest {
@@ -57,7 +86,7 @@ class EveryWindow : public DialogTest {
     EveryWindow() {
         platform::set_message_box_handler([this](const platform::MessageRequest& request) {
             const std::unique_ptr<QMessageBox> box = platform::make_message_box(nullptr, request);
-            expect_whole_captions(*box);
+            expect_whole_captions_and_focus_marks(*box);
             for (const QAbstractButton* button : box->buttons())
                 EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
             box_titles.push_back(request.title);
@@ -74,7 +103,7 @@ class EveryWindow : public DialogTest {
 
 TEST_F(EveryWindow, ConfigurationWindowAndItsMessage) {
     FrmConfiguration window(state_, shows_, [] {});
-    expect_whole_captions(window);
+    expect_whole_captions_and_focus_marks(window);
     click(window, "Command3");  // no catalogue program in the installation folder
     EXPECT_THAT(box_titles, ElementsAre("Error!"));
     window.hide();
@@ -82,7 +111,7 @@ TEST_F(EveryWindow, ConfigurationWindowAndItsMessage) {
 
 TEST_F(EveryWindow, AboutBoxAndItsMessages) {
     FrmAbout about(state_, nullptr);
-    expect_whole_captions(about);
+    expect_whole_captions_and_focus_marks(about);
     click(about, "cmdSysInfo");  // no system information tool registered
     const std::string path = std::getenv("PATH");
     ::unsetenv("BROWSER");
@@ -94,12 +123,12 @@ TEST_F(EveryWindow, AboutBoxAndItsMessages) {
 
 TEST_F(EveryWindow, OptionsDialog) {
     FrmOptions options(state_, nullptr);
-    expect_whole_captions(options);
+    expect_whole_captions_and_focus_marks(options);
 }
 
 TEST_F(EveryWindow, CaptionEditorAndItsMessage) {
     FrmCaptions editor(state_, nullptr);
-    expect_whole_captions(editor);
+    expect_whole_captions_and_focus_marks(editor);
     child<QLineEdit>(editor, "Text1")->setText("A caption");
     for (int i = 0; i <= caption_limit && box_titles.empty(); ++i) click(editor, "Command2");
     EXPECT_THAT(box_titles, ElementsAre(product_name));
@@ -109,11 +138,10 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
     const std::string folder = home_.root() + "/music";
     std::filesystem::create_directories(folder + "/gone");
     std::ofstream(folder + "/tune.wav") << "RIFF and some more bytes";
-    state_.audio_list.assign(audio_limit, folder + "/tune.wav");
-    save_audio_list(state_);
+    save_audio_list(state_, std::vector<std::string>(audio_limit, folder + "/tune.wav"));
     state_.audio_browse_path = folder + "/";
     FrmAudio editor(state_, nullptr);
-    expect_whole_captions(editor);
+    expect_whole_captions_and_focus_marks(editor);
     click(editor, "Command2");  // the list is full
     auto* folders = child<platform::FolderListBox>(editor, "Dir1");
     std::filesystem::remove(folder + "/gone");
@@ -123,7 +151,7 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
 
 TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
     FrmNewPassword dialog(state_, nullptr);
-    expect_whole_captions(dialog);
+    expect_whole_captions_and_focus_marks(dialog);
     auto enter = [&](const QString& first, const QString& second) {
         child<QLineEdit>(dialog, "NewPassword")->setText(first);
         child<QLineEdit>(dialog, "NewPassword2")->setText(second);
@@ -138,7 +166,7 @@ TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
 TEST_F(EveryWindow, PasswordPromptAndItsMessage) {
     state_.password = "right";
     auto* prompt = new FrmCheckpassword(state_);
-    expect_whole_captions(*prompt);
+    expect_whole_captions_and_focus_marks(*prompt);
     prompt->text_box().setText("wrong");
     prompt->ok_button().click();
     EXPECT_THAT(box_titles, ElementsAre("Passwords"));
@@ -152,7 +180,7 @@ TEST_F(EveryWindow, StartUpMessage) {
 
 TEST_F(EveryWindow, CatalogueWindow) {
     tarnix::FrmTarnixproducts window(TARNIX_DATA_DIR);
-    expect_whole_captions(window);
+    expect_whole_captions_and_focus_marks(window);
 }
 
 TEST_F(EveryWindow, CatalogueMessages) {

@@ -1,9 +1,12 @@
 // Every tune the build writes is a well-formed format 1 MIDI file that plays
 // for one to three minutes with a tempo, at least two sounding parts, a
-// melody shaped by velocity and no note left hanging; and the generator
-// writes the same bytes every time.
+// melody shaped by velocity, parts that rise and fall together over the
+// form, and no note left hanging; and the generator writes the same bytes
+// every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -84,6 +87,23 @@ TEST_P(GeneratedTune, ShapesItsMelodyThroughVelocity) {
     }
     ASSERT_FALSE(velocities.empty());
     EXPECT_GE(*velocities.rbegin() - *velocities.begin(), 24);
+}
+
+// Beyond its phrases, the whole tune rises and falls: every part follows
+// one expression curve that spans at least 4 dB, the synthesizer's gain
+// going with 40 log10 of the value.
+TEST_P(GeneratedTune, RisesAndFallsThroughExpressionInEveryPart) {
+    for (size_t index = 1; index < file.tracks.size(); ++index) {
+        int softest = 127;
+        int loudest = 0;
+        for (const SmfEvent& event : file.tracks[index]) {
+            if ((event.status & 0xf0) != 0xb0 || event.data[0] != 11) continue;
+            softest = std::min<int>(softest, event.data[1]);
+            loudest = std::max<int>(loudest, event.data[1]);
+        }
+        ASSERT_GT(loudest, 0) << "track " << index << " has no expression";
+        EXPECT_GE(40 * std::log10(double(loudest) / softest), 4.0) << "track " << index;
+    }
 }
 
 TEST_P(GeneratedTune, PlaysForOneToThreeMinutes) {

@@ -1,6 +1,7 @@
 // The form is laid out bar by bar: each pass places its sections one after
-// the other, hands the melody to the voice the pass names and notes where the
-// percussion plays. The last two bars slow down so the tune comes to rest.
+// the other, hands the melody to the voice the pass names, notes where the
+// percussion plays and how loud the pass is. The last two bars slow down so
+// the tune comes to rest.
 #include "arrangement.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct Score {
     std::vector<Chord> chords;
     std::vector<std::pair<int, int>> drum_spans;
     std::vector<std::pair<int, int>> section_spans;
+    std::vector<PassSpan> pass_spans;
     int end = 0;
 };
 
@@ -65,6 +67,7 @@ Score build_score(const Tune& tune) {
             }
         }
         if (pass.drums) score.drum_spans.emplace_back(pass_start, score.end);
+        score.pass_spans.push_back({pass_start, score.end, pass.dynamic});
     }
     return score;
 }
@@ -92,22 +95,24 @@ const std::map<int, double> program_level = {
     {60, -22.9}, {68, -28.7}, {71, -27.5}, {73, -27.7}, {74, -25.8}};
 constexpr double reference_level = -29.0;
 
-// Channel volume follows a 40 log10 curve in the synthesizer.
-int balanced_volume(int program, int volume) {
+// Channel volume follows a 40 log10 curve in the synthesizer. The tune's
+// level moves every part alike.
+int balanced_volume(int channel, int program, int volume, double level) {
     auto found = program_level.find(program);
-    double gain = found == program_level.end() ? 0.0 : reference_level - found->second;
+    double gain = channel == drum_channel || found == program_level.end()
+                      ? level
+                      : reference_level - found->second + level;
     return std::clamp(static_cast<int>(std::lround(volume * std::pow(10.0, gain / 40.0))), 1, 127);
 }
 
-MidiTrack part(const std::string& name, int channel, int program, int volume, int pan) {
+MidiTrack make_part(const std::string& name, int channel, int program, int volume, int pan,
+                    const Tune& tune, const Expression& expression) {
     MidiTrack track(name);
-    if (channel != drum_channel) {
-        track.program(0, channel, program);
-        volume = balanced_volume(program, volume);
-    }
-    track.controller(0, channel, 7, volume);
+    if (channel != drum_channel) track.program(0, channel, program);
+    track.controller(0, channel, 7, balanced_volume(channel, program, volume, tune.level));
     track.controller(0, channel, 10, pan);
     track.controller(0, channel, 91, 48);
+    add_expression(track, channel, expression);
     return track;
 }
 
@@ -121,6 +126,10 @@ Arrangement arrange(const Tune& tune) {
     // The tune stands well clear of its accompaniment, which swells with it
     // but half as far.
     Phrasing phrasing(tune.meter, score.section_spans);
+    Expression expression(score.pass_spans, tune.meter.bar_ticks());
+    auto part = [&](const std::string& name, int channel, int program, int volume, int pan) {
+        return make_part(name, channel, program, volume, pan, tune, expression);
+    };
     MidiTrack lead = part("Melody", 0, with.lead, 116, 64);
     play_melody(lead, 0, tune.meter, score.lead, {92, 12, phrasing});
     MidiTrack second = part("Second melody", 1, with.second, 110, 52);

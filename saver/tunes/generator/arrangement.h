@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "expression.h"
 #include "notation.h"
 #include "smf_writer.h"
 
@@ -29,6 +30,7 @@ struct Pass {
     Voice voice = Voice::Lead;
     int transpose = 0;
     bool drums = false;
+    Dynamic dynamic = Dynamic::MezzoForte;
 };
 
 // General MIDI program numbers, counted from 0.
@@ -45,6 +47,7 @@ struct Tune {
     std::string title;
     Meter meter;
     double tempo;  // quarter notes per minute
+    double level;  // dB, so that a lullaby is not as loud as a sleigh ride
     Instruments instruments;
     HarmonyStyle harmony;
     BassStyle bass;

@@ -10,6 +10,7 @@ Tune auld_lang_syne() {
         .title = "Auld Lang Syne",
         .meter = {4, 4},
         .tempo = 84,
+        .level = -3,
         .instruments = {.lead = 22, .second = 52, .second_octave = 0, .harmony = 0, .bass = 32},
         .harmony = HarmonyStyle::Arpeggio,
         .bass = BassStyle::Held,
@@ -30,10 +31,10 @@ Tune auld_lang_syne() {
         {"end", "F4w", "F"},
     };
     tune.form = {
-        {"intro", Voice::Lead, 0, false},
-        {"verse chorus turn", Voice::Lead, 0, false},
-        {"verse chorus turn", Voice::Both, 0, true},
-        {"chorus end", Voice::Both, 0, true},
+        {"intro", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"verse chorus turn", Voice::Lead, 0, false, Dynamic::Piano},
+        {"verse chorus turn", Voice::Both, 0, true, Dynamic::MezzoForte},
+        {"chorus end", Voice::Both, 0, true, Dynamic::MezzoPiano},
     };
     return tune;
 }

@@ -10,6 +10,7 @@ Tune deck_the_halls() {
         .title = "Deck the Halls",
         .meter = {4, 4},
         .tempo = 126,
+        .level = 1,
         .instruments = {.lead = 73, .second = 6, .second_octave = 0, .harmony = 48, .bass = 32},
         .harmony = HarmonyStyle::Pad,
         .bass = BassStyle::RootFifth,
@@ -28,9 +29,11 @@ Tune deck_the_halls() {
          "F | F | Bb C7 | F*1 C7*1 F*2"},
     };
     tune.form = {
-        {"intro", Voice::Second, 0, false}, {"verse", Voice::Lead, 0, false},
-        {"verse", Voice::Lead, 0, true},    {"verse", Voice::Second, 0, true},
-        {"verse", Voice::Both, 0, true},
+        {"intro", Voice::Second, 0, false, Dynamic::MezzoForte},
+        {"verse", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"verse", Voice::Lead, 0, true, Dynamic::MezzoForte},
+        {"verse", Voice::Second, 0, true, Dynamic::MezzoPiano},
+        {"verse", Voice::Both, 0, true, Dynamic::Forte},
     };
     return tune;
 }

@@ -10,6 +10,7 @@ Tune god_rest_ye_merry_gentlemen() {
         .title = "God Rest Ye Merry, Gentlemen",
         .meter = {4, 4},
         .tempo = 126,
+        .level = 0,
         .instruments = {.lead = 68, .second = 48, .second_octave = 0, .harmony = 0, .bass = 32},
         .harmony = HarmonyStyle::Comp,
         .bass = BassStyle::RootFifth,
@@ -30,10 +31,10 @@ Tune god_rest_ye_merry_gentlemen() {
         {"end", "E4w", "Em"},
     };
     tune.form = {
-        {"intro", Voice::Lead, 0, false},
-        {"verse turn", Voice::Lead, 0, false},
-        {"verse turn", Voice::Second, 0, true},
-        {"verse end", Voice::Both, 0, true},
+        {"intro", Voice::Lead, 0, false, Dynamic::MezzoForte},
+        {"verse turn", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"verse turn", Voice::Second, 0, true, Dynamic::MezzoForte},
+        {"verse end", Voice::Both, 0, true, Dynamic::Forte},
     };
     return tune;
 }

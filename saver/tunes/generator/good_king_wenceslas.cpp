@@ -10,6 +10,7 @@ Tune good_king_wenceslas() {
         .title = "Good King Wenceslas",
         .meter = {4, 4},
         .tempo = 116,
+        .level = 1,
         .instruments = {.lead = 74, .second = 56, .second_octave = 0, .harmony = 19, .bass = 58},
         .harmony = HarmonyStyle::Pad,
         .bass = BassStyle::RootFifth,
@@ -27,10 +28,10 @@ Tune good_king_wenceslas() {
          "G*3 D*1 | Em C | G"},
     };
     tune.form = {
-        {"intro", Voice::Second, 0, false},
-        {"verse", Voice::Lead, 0, false},
-        {"verse", Voice::Second, 0, true},
-        {"verse", Voice::Both, 2, true},
+        {"intro", Voice::Second, 0, false, Dynamic::MezzoForte},
+        {"verse", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"verse", Voice::Second, 0, true, Dynamic::MezzoForte},
+        {"verse", Voice::Both, 2, true, Dynamic::Forte},
     };
     return tune;
 }

@@ -10,6 +10,7 @@ Tune jingle_bells() {
         .title = "Jingle Bells",
         .meter = {4, 4},
         .tempo = 176,
+        .level = 0,
         .instruments = {.lead = 71, .second = 9, .second_octave = 1, .harmony = 0, .bass = 32},
         .harmony = HarmonyStyle::Comp,
         .bass = BassStyle::RootFifth,
@@ -31,10 +32,10 @@ Tune jingle_bells() {
          "C | C*1 G*3 | D7 | G"},
     };
     tune.form = {
-        {"tag", Voice::Second, 0, false},
-        {"verse chorus", Voice::Lead, 0, true},
-        {"verse chorus", Voice::Both, 0, true},
-        {"chorus tag", Voice::Both, 1, true},
+        {"tag", Voice::Second, 0, false, Dynamic::MezzoForte},
+        {"verse chorus", Voice::Lead, 0, true, Dynamic::MezzoPiano},
+        {"verse chorus", Voice::Both, 0, true, Dynamic::Forte},
+        {"chorus tag", Voice::Both, 1, true, Dynamic::Forte},
     };
     return tune;
 }

@@ -10,6 +10,7 @@ Tune joy_to_the_world() {
         .title = "Joy to the World",
         .meter = {4, 4},
         .tempo = 100,
+        .level = 0,
         .instruments = {.lead = 56, .second = 19, .second_octave = 0, .harmony = 48, .bass = 43},
         .harmony = HarmonyStyle::Pad,
         .bass = BassStyle::RootFifth,
@@ -29,9 +30,12 @@ Tune joy_to_the_world() {
          "D A | A7 G | D*3 A7*1 | D"},
     };
     tune.form = {
-        {"intro", Voice::Second, 0, false}, {"verse", Voice::Lead, 0, false},
-        {"verse", Voice::Second, 0, true},  {"verse", Voice::Lead, 0, true},
-        {"verse", Voice::Both, 2, true},    {"verse", Voice::Both, 2, true},
+        {"intro", Voice::Second, 0, false, Dynamic::Forte},
+        {"verse", Voice::Lead, 0, false, Dynamic::MezzoForte},
+        {"verse", Voice::Second, 0, true, Dynamic::MezzoPiano},
+        {"verse", Voice::Lead, 0, true, Dynamic::MezzoForte},
+        {"verse", Voice::Both, 2, true, Dynamic::Forte},
+        {"verse", Voice::Both, 2, true, Dynamic::Forte},
     };
     return tune;
 }

@@ -10,6 +10,7 @@ Tune o_christmas_tree() {
         .title = "O Christmas Tree",
         .meter = {3, 4},
         .tempo = 100,
+        .level = -3,
         .instruments = {.lead = 73, .second = 11, .second_octave = 0, .harmony = 48, .bass = 32},
         .harmony = HarmonyStyle::Pad,
         .bass = BassStyle::Waltz,
@@ -28,9 +29,11 @@ Tune o_christmas_tree() {
         {"end", "G4q F4h", "C7*1 F*2"},
     };
     tune.form = {
-        {"intro", Voice::Lead, 0, false},       {"verse turn", Voice::Lead, 0, false},
-        {"verse turn", Voice::Second, 0, true}, {"verse turn", Voice::Lead, 0, true},
-        {"verse end", Voice::Both, 0, true},
+        {"intro", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"verse turn", Voice::Lead, 0, false, Dynamic::Piano},
+        {"verse turn", Voice::Second, 0, true, Dynamic::MezzoPiano},
+        {"verse turn", Voice::Lead, 0, true, Dynamic::MezzoForte},
+        {"verse end", Voice::Both, 0, true, Dynamic::MezzoForte},
     };
     return tune;
 }

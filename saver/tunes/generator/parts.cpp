@@ -169,7 +169,8 @@ void play_drums(MidiTrack& track, DrumStyle style, const Meter& meter, int start
                     if (index != 0) hit(at, sleigh_bell, 64);
                     break;
                 case DrumStyle::Triangle:
-                    if (index == 0) hit(at, open_triangle, 100);
+                    // Alone on the bar line it must ring out to be heard.
+                    if (index == 0) hit(at, open_triangle, 127);
                     break;
             }
         }

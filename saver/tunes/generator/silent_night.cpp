@@ -10,6 +10,7 @@ Tune silent_night() {
         .title = "Silent Night",
         .meter = {6, 8},
         .tempo = 69,
+        .level = -3,
         .instruments = {.lead = 73, .second = 53, .second_octave = 0, .harmony = 24, .bass = 42},
         .harmony = HarmonyStyle::Arpeggio,
         .bass = BassStyle::Held,
@@ -27,9 +28,9 @@ Tune silent_night() {
          "G7 | C | C"},
     };
     tune.form = {
-        {"intro", Voice::Lead, -2, false},
-        {"verse", Voice::Lead, -2, false},
-        {"verse", Voice::Both, -2, true},
+        {"intro", Voice::Lead, -2, false, Dynamic::MezzoPiano},
+        {"verse", Voice::Lead, -2, false, Dynamic::Piano},
+        {"verse", Voice::Both, -2, true, Dynamic::MezzoForte},
     };
     return tune;
 }

@@ -10,6 +10,7 @@ Tune skaters_waltz() {
         .title = "The Skaters' Waltz",
         .meter = {3, 4},
         .tempo = 168,
+        .level = 0,
         .instruments = {.lead = 40, .second = 73, .second_octave = 0, .harmony = 0, .bass = 32},
         .harmony = HarmonyStyle::Waltz,
         .bass = BassStyle::Waltz,
@@ -27,10 +28,10 @@ Tune skaters_waltz() {
          "F#m | A | E7 | A | D | E7 | A | A"},
     };
     tune.form = {
-        {"intro", Voice::Lead, 0, false},
-        {"opening half opening close", Voice::Lead, 0, false},
-        {"opening half opening close", Voice::Second, 0, true},
-        {"opening half opening close", Voice::Both, 0, true},
+        {"intro", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"opening half opening close", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"opening half opening close", Voice::Second, 0, true, Dynamic::MezzoForte},
+        {"opening half opening close", Voice::Both, 0, true, Dynamic::Forte},
     };
     return tune;
 }

@@ -10,6 +10,7 @@ Tune we_wish_you_a_merry_christmas() {
         .title = "We Wish You a Merry Christmas",
         .meter = {3, 4},
         .tempo = 150,
+        .level = 1.5,
         .instruments = {.lead = 21, .second = 9, .second_octave = 1, .harmony = 24, .bass = 32},
         .harmony = HarmonyStyle::Waltz,
         .bass = BassStyle::Waltz,
@@ -28,10 +29,13 @@ Tune we_wish_you_a_merry_christmas() {
         {"end", "G4h.", "G"},
     };
     tune.form = {
-        {"intro", Voice::Lead, 0, false},       {"verse turn", Voice::Lead, 0, false},
-        {"verse turn", Voice::Second, 0, true}, {"verse turn", Voice::Lead, 0, true},
-        {"verse turn", Voice::Second, 0, true}, {"verse turn", Voice::Lead, 0, true},
-        {"verse end", Voice::Both, 0, true},
+        {"intro", Voice::Lead, 0, false, Dynamic::MezzoForte},
+        {"verse turn", Voice::Lead, 0, false, Dynamic::MezzoPiano},
+        {"verse turn", Voice::Second, 0, true, Dynamic::MezzoForte},
+        {"verse turn", Voice::Lead, 0, true, Dynamic::MezzoPiano},
+        {"verse turn", Voice::Second, 0, true, Dynamic::MezzoForte},
+        {"verse turn", Voice::Lead, 0, true, Dynamic::Forte},
+        {"verse end", Voice::Both, 0, true, Dynamic::Forte},
     };
     return tune;
 }
