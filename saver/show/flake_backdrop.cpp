@@ -55,13 +55,10 @@ struct FlakeBackdrop::Pixels {
     }
 };
 
+// The lists of a pass grow to what the show's flakes need in its first frames
+// and keep their room; later frames allocate nothing.
 FlakeBackdrop::FlakeBackdrop()
-    : under_(static_cast<std::size_t>(sprite_slot_limit + 1) * tallest * widest) {
-    moves_.reserve(sprite_slot_limit);
-    reaches_.reserve(2 * sprite_slot_limit);
-    crowded_.reserve(sprite_slot_limit);
-    changed_.reserve(2 * sprite_slot_limit);
-}
+    : under_(static_cast<std::size_t>(sprite_slot_limit + 1) * tallest * widest) {}
 
 std::uint32_t* FlakeBackdrop::kept_row(std::int32_t slot, std::int32_t row) {
     return under_.data() + (static_cast<std::size_t>(slot) * tallest + row) * widest;
