@@ -6,9 +6,12 @@
 // requests are served inside that wait (or a transition's pauses). The wait
 // and the pauses end early as soon as something needs an answer (input over
 // the threshold, a quit, a close request or signal), and a transition then
-// finishes at once. A negative frame length means no wait. After the wait it
-// counts the frame, tests the activity, repaints when asked and ends when a
-// quit is asked with no prompt open, or when saver_running went false.
+// finishes at once. A negative frame length means no wait. Pixels the X
+// server reads are changed only once it has read every earlier sending; that
+// wait is served and cut short the same way, and the frame then draws
+// nothing. After the wait it counts the frame, tests the activity, repaints
+// when asked and ends when a quit is asked with no prompt open, or when
+// saver_running went false.
 #include "saver/scene/frm_screensaver.h"
 
 #include <QCloseEvent>
