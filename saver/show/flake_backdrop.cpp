@@ -55,10 +55,9 @@ struct FlakeBackdrop::Pixels {
     }
 };
 
-// The lists of a pass grow to what the show's flakes need in its first frames
-// and keep their room; later frames allocate nothing.
-FlakeBackdrop::FlakeBackdrop()
-    : under_(static_cast<std::size_t>(sprite_slot_limit + 1) * tallest * widest) {}
+// What is kept and the lists of a pass grow to what the show's flakes need
+// in its first frame and keep their room; later frames allocate nothing.
+FlakeBackdrop::FlakeBackdrop() = default;
 
 std::uint32_t* FlakeBackdrop::kept_row(std::int32_t slot, std::int32_t row) {
     return under_.data() + (static_cast<std::size_t>(slot) * tallest + row) * widest;
@@ -102,6 +101,10 @@ void FlakeBackdrop::plan(const FlakeTables& t, std::int32_t redraw_pending, cons
     reaches_.clear();
     std::int32_t drawn_met = 0;
     const std::int32_t count = t.sprite_count;
+    // Room for every flake's move and its box at once, rather than doubling
+    // up to it; few flakes have two boxes (a relaunch).
+    moves_.reserve(static_cast<std::size_t>(std::max(count, drawn_count_)));
+    reaches_.reserve(moves_.capacity() + moves_.capacity() / 8);
     for (std::int32_t k = 1; k <= count; ++k) {
         const std::int32_t s = t.draw_order[k];
         if (t.sprite_active[s] == 0) continue;
@@ -234,6 +237,10 @@ void FlakeBackdrop::move(const FlakeTables& tables, platform::Surface& target,
                          const platform::Surface& strip, std::int32_t redraw_pending) {
     const Pixels p(target, strip);
     plan(tables, redraw_pending, p);
+    std::int32_t last_slot = 0;
+    for (const Move& m : moves_) last_slot = std::max(last_slot, m.slot);
+    const auto kept_size = static_cast<std::size_t>(last_slot + 1) * tallest * widest;
+    if (under_.size() < kept_size) under_.resize(kept_size);
     find_crowded();
     for (std::size_t i = 0; i < moves_.size(); ++i) {
         if (!crowded_[i]) walk(moves_[i], p);
@@ -250,6 +257,7 @@ void FlakeBackdrop::move(const FlakeTables& tables, platform::Surface& target,
         if (crowded_[i]) draw(moves_[i], p);
     }
     changed_.clear();
+    changed_.reserve(reaches_.size());
     for (const Reach& r : reaches_) {
         changed_.emplace_back(r.box.left, r.box.top, r.box.right - r.box.left,
                               r.box.bottom - r.box.top);
