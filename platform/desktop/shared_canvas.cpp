@@ -187,10 +187,11 @@ namespace {
 
 // Takes the answers that have arrived, without waiting: they leave the
 // queue, so they never pile up, and the request number the server has
-// reached moves on with every answer read.
-void take_answers(Display* d, int answer_type) {
+// reached moves on with every answer read. `mode` QueuedAlready takes only
+// what another reading of the connection queued, without a system call.
+void take_answers(Display* d, int answer_type, int mode) {
     XEvent event;
-    for (int queued = XEventsQueued(d, QueuedAfterReading); queued > 0; --queued) {
+    for (int queued = XEventsQueued(d, mode); queued > 0; --queued) {
         if (!XCheckTypedEvent(d, answer_type, &event)) break;
     }
 }
@@ -200,8 +201,13 @@ void take_answers(Display* d, int answer_type) {
 bool SharedCanvas::all_read() {
     if (!parts_ || !parts_->shared) return true;
     Display* d = parts_->display;
-    if (LastKnownRequestProcessed(d) >= parts_->last_sent) return true;
-    take_answers(d, parts_->answer_type);
+    if (LastKnownRequestProcessed(d) >= parts_->last_sent) {
+        // A round trip of another user of the connection may have queued
+        // answers meanwhile; left there, they would pile up for ever.
+        take_answers(d, parts_->answer_type, QueuedAlready);
+        return true;
+    }
+    take_answers(d, parts_->answer_type, QueuedAfterReading);
     return LastKnownRequestProcessed(d) >= parts_->last_sent;
 }
 

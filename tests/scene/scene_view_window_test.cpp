@@ -100,8 +100,9 @@ TEST(SceneViewWindow, WindowHoldsThePresentersImageAfterEveryFrame) {
         effects.insert(show.rotation().transition_effect);
     }
     EXPECT_EQ(effects, (std::set<int>{0, 1, 2, 3}));
-    // The server's word that it has read a put is taken, at the latest once
-    // 64 have gathered, never left to pile up in the connection's queue.
+    // The server's word that it has read a put is taken, never left to pile
+    // up in the connection's queue, also when a round trip of another user
+    // of the connection (here, reading the window) queued it.
     EXPECT_GT(puts, 64);
     view.wait_until_received();
     XSync(platform::x11_display(), False);
