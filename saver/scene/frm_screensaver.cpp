@@ -116,6 +116,7 @@ void FrmScreensaver::Form_Load() {
     hide_cursor();
     show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
     show_state().rotation().scene_period = saturated_product(s.settings.cycle_speed_value, 80);
+    clock_on_ = clock_shown(s.settings.show_time);
     set_mouseposition(0, 0);
     platform::route_close_signals([this] {
         if (!unloaded_) close();
@@ -266,7 +267,7 @@ void FrmScreensaver::transition_pause(std::int32_t ms) {
 }
 
 void FrmScreensaver::handle_time() {
-    if (!clock_shown(state_.settings.show_time)) return;
+    if (!clock_on_) return;
     // The text changes only with the second; reading the local time in every
     // frame would cost more than the whole frame's drawing.
     const std::time_t second = std::time(nullptr);
@@ -282,6 +283,8 @@ void FrmScreensaver::handle_time() {
 
 void FrmScreensaver::handle_scroller() {
     SharedState& s = state_;
+    // Without captions the box never shows: nothing to measure in a frame.
+    if (s.settings.scroller_active == 0 || s.captions.empty()) return;
     const double tpp_x = platform::twips_per_pixel_x();
     const double tpp_y = platform::twips_per_pixel_y();
     // The caption rises on the primary monitor as over a window of its size.

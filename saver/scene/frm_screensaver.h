@@ -84,6 +84,8 @@ class FrmScreensaver : public QWidget {
     bool saving_wallpaper_ = false;
     // A new layout of the screens waits for the screen to read the image.
     bool layout_owed_ = false;
+    // Read once from the settings, which do not change during a show.
+    bool clock_on_ = false;
     std::time_t clock_second_ = 0;
     FrameStats stats_;
     TransitionPacing transition_pacing_;

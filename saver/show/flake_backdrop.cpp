@@ -235,6 +235,10 @@ void FlakeBackdrop::walk(const Move& m, const Pixels& p) {
 
 void FlakeBackdrop::move(const FlakeTables& tables, platform::Surface& target,
                          const platform::Surface& strip, std::int32_t redraw_pending) {
+    if (tables.sprite_count == 0 && drawn_count_ == 0) {
+        changed_.clear();
+        return;
+    }
     const Pixels p(target, strip);
     plan(tables, redraw_pending, p);
     std::int32_t last_slot = 0;
