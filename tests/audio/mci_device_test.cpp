@@ -196,9 +196,11 @@ class MovingOnWhilePreparing : public testing::TestWithParam<MoveOnCase> {
 TEST_P(MovingOnWhilePreparing, NeverWaitsAndTheLateFileNeverSounds) {
     const std::size_t start = test::file_size(output_file());
     auto device = std::make_unique<MciDevice>();
-    const auto before = std::chrono::steady_clock::now();
     open_and_play(*device, "WaveAudio", in_dir("loud_long.wav"));
     EXPECT_EQ(device->mode(), mci_mode_playing);
+    // Only the moving on is timed: starting the first file is not what is
+    // asked here, and on a busy machine it takes a share of the margin.
+    const auto before = std::chrono::steady_clock::now();
     GetParam().act(device, in_dir("short_silence.wav"));
     const auto acted = std::chrono::steady_clock::now() - before;
 
