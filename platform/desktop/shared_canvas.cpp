@@ -67,11 +67,6 @@ void SharedCanvas::release() {
 
 namespace {
 
-bool rgb32_visual(Display* d, Visual* visual, int depth) {
-    return depth >= 24 && visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
-           visual->blue_mask == 0xff && ImageByteOrder(d) == LSBFirst;
-}
-
 bool shared_pixmaps(Display* d) {
     int major = 0;
     int minor = 0;
@@ -122,7 +117,7 @@ bool SharedCanvas::create(int width, int height) {
     const int screen = DefaultScreen(d);
     Visual* visual = DefaultVisual(d, screen);
     const int depth = DefaultDepth(d, screen);
-    if (!rgb32_visual(d, visual, depth)) return false;
+    if (!screen_is_rgb32(d)) return false;
 
     parts_ = new Parts;
     parts_->display = d;

@@ -36,6 +36,14 @@ Display* x11_display() {
     return display;
 }
 
+bool screen_is_rgb32(Display* display) {
+    const int screen = DefaultScreen(display);
+    const Visual* visual = DefaultVisual(display, screen);
+    return DefaultDepth(display, screen) >= 24 && visual->red_mask == 0xff0000 &&
+           visual->green_mask == 0xff00 && visual->blue_mask == 0xff &&
+           ImageByteOrder(display) == LSBFirst;
+}
+
 bool x11_sync_had_error(Display* display) {
     XSync(display, False);
     const bool seen = g_error_seen;

@@ -11,6 +11,9 @@ namespace corvala::platform {
 // Opened on first use; nullptr when there is no X display.
 Display* x11_display();
 
+// True when the default screen's pixels are laid out as QImage's RGB32.
+bool screen_is_rgb32(Display* display);
+
 // Runs the calls made since the last sync and tells whether any of them
 // raised an X error.
 bool x11_sync_had_error(Display* display);

@@ -196,6 +196,8 @@ void FrmScreensaver::follow_screen_changes() {
     }
     layout_owed_ = false;
     cover_screen();
+    // The clock is shown again at its new place with the next frame.
+    clock_second_ = 0;
     size_scene();
     state_.redraw_pending = 1;
 }
@@ -277,8 +279,25 @@ void FrmScreensaver::handle_time() {
         static const ClockLocale locale = system_clock_locale();
         time_box_->setText(
             QString::fromStdString(clock_text(now.hour(), now.minute(), now.second(), locale)));
+        show_clock();
     }
-    if (time_box_->isHidden()) time_box_->show();
+}
+
+// The box stays hidden and is painted here into a picture of its own over
+// the scene: painted by the toolkit, each second's text cost a round trip to
+// the server and an answer that woke the program's threads.
+void FrmScreensaver::show_clock() {
+    const double ratio = devicePixelRatioF();
+    const QRect box = time_box_->geometry();
+    const QRect place =
+        QRectF(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio)
+            .toAlignedRect();
+    QImage picture(place.size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    time_box_->render(&picture);
+    if (!clock_picture_.show(ascreen_->winId(), place, picture) && time_box_->isHidden()) {
+        time_box_->show();
+    }
 }
 
 void FrmScreensaver::handle_scroller() {
@@ -339,6 +358,7 @@ bool FrmScreensaver::Form_Unload() {
     s.saver_running = false;
     if (s.loop_active) return true;
     // The wallpaper's pumps could deliver a second close request.
+    clock_picture_.hide();
     if (s.settings.save_as_wallpaper != 0 && !saving_wallpaper_) {
         saving_wallpaper_ = true;
         save_wallpaper(s, *scroller_, *time_box_, show_state());

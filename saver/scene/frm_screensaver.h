@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/core/random_source.h"
+#include "platform/desktop/overlay_picture.h"
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/password_prompt_entry.h"
 #include "saver/scene/show_screens.h"
@@ -69,6 +70,7 @@ class FrmScreensaver : public QWidget {
 
     void main_loop();
     void handle_time();
+    void show_clock();
     void handle_scroller();
     void transition_pause(std::int32_t ms);
 
@@ -77,6 +79,7 @@ class FrmScreensaver : public QWidget {
     SceneView* ascreen_ = nullptr;
     QLineEdit* scroller_ = nullptr;
     QLineEdit* time_box_ = nullptr;
+    platform::OverlayPicture clock_picture_;
     std::int32_t saver_activated_ = 0;
     std::int32_t frame_delay_ = 0;
     std::int32_t frame_start_ = 0;

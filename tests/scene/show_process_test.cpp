@@ -10,6 +10,7 @@
 #include <sys/shm.h>
 
 #include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -227,11 +228,15 @@ TEST_F(ShowProcess, SceneFillsTheScreenFlakesFallAndTheClockStandsTopRight) {
     EXPECT_TRUE(test::poll_until(
         [&] { return pixels_changed_below_clock(first, test::root_screenshot()) > 100; }, 10000));
 
-    // The clock box: 1035 x 225 twips of navy in the top-right corner.
+    // The clock box: 1035 x 225 twips of navy in the top-right corner, its
+    // text following the seconds.
     EXPECT_EQ(first.pixel(1920 - 69, 0), navy);
     EXPECT_EQ(first.pixel(1919, 14), navy);
     EXPECT_NE(first.pixel(1920 - 70, 5), navy);
     EXPECT_NE(first.pixel(1919, 15), navy);
+    const QRect clock(1920 - 69, 0, 69, 15);
+    EXPECT_TRUE(test::poll_until(
+        [&] { return test::root_screenshot().copy(clock) != first.copy(clock); }, 5000));
     saver->signal(SIGTERM);
     expect_ended_and_restored();
 }
@@ -435,8 +440,8 @@ TEST_P(ShowWithStoppedServer, DrawsOnNothingUnreadAndEndsOnceTheServerGoesOn) {
     const pid_t server = test_server_pid();
     if (server <= 0) GTEST_SKIP() << "needs an X server of its own (tests/run_under_xvfb.sh)";
     // Flakes all over, so that every frame draws where the one before was
-    // sent; no clock, whose box the toolkit paints in shared memory of its
-    // own; no scene change (only an outside edit sets such a period).
+    // sent; no clock, so that only the scene's drawing is watched; no scene
+    // change (only an outside edit sets such a period).
     set("object_frequency", "25");
     set("show_time", "0");
     set("cycle_speed_value", "1000000");
