@@ -45,9 +45,6 @@ class FrmScreensaver : public QWidget {
 
     // What the end of the show draws from.
     SceneShow& show_state() { return lasting_.show; }
-    SceneView& ascreen() { return *ascreen_; }
-    QLineEdit& scroller() { return *scroller_; }
-    QLineEdit& time_box() { return *time_box_; }
 
   protected:
     bool event(QEvent* event) override;
