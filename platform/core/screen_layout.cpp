@@ -1,5 +1,7 @@
 #include "platform/core/screen_layout.h"
 
+#include <QRectF>
+
 namespace corvala::platform {
 
 ScreenLayout ScreenLayout::whole(int width, int height) {
@@ -19,6 +21,12 @@ QRect ScreenLayout::primary_area() const {
 QRect to_logical(const QRect& device, double ratio) {
     return QRect(qRound(device.x() / ratio), qRound(device.y() / ratio),
                  qRound(device.width() / ratio), qRound(device.height() / ratio));
+}
+
+QRect to_device(const QRect& logical, double ratio) {
+    return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                  logical.height() * ratio)
+        .toAlignedRect();
 }
 
 }  // namespace corvala::platform

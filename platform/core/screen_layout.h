@@ -31,4 +31,7 @@ struct ScreenLayout {
 // device pixel ratio; each value rounded to the nearest.
 QRect to_logical(const QRect& device, double ratio);
 
+// A rectangle of logical pixels in device pixels: the smallest that covers it.
+QRect to_device(const QRect& logical, double ratio);
+
 }  // namespace corvala::platform

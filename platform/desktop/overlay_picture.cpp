@@ -9,9 +9,9 @@
 
 namespace corvala::platform {
 
-OverlayPicture::~OverlayPicture() { release(); }
+OverlayPicture::~OverlayPicture() { hide(); }
 
-void OverlayPicture::release() {
+void OverlayPicture::hide() {
     Display* d = x11_display();
     if (d && window_) {
         XDestroyWindow(d, window_);
@@ -27,7 +27,7 @@ bool OverlayPicture::show(unsigned long parent, const QRect& place, const QImage
     if (!d || parent == 0 || place.isEmpty() || !screen_is_rgb32(d)) return false;
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     if (pixels.size() != place.size()) return false;
-    if (parent != parent_) release();
+    if (parent != parent_) hide();
     const int depth = DefaultDepth(d, DefaultScreen(d));
     if (!window_) {
         XSetWindowAttributes attributes{};
@@ -43,26 +43,17 @@ bool OverlayPicture::show(unsigned long parent, const QRect& place, const QImage
         place_ = place;
     }
     const Pixmap background = XCreatePixmap(d, window_, place.width(), place.height(), depth);
-    XImage image{};
-    image.width = pixels.width();
-    image.height = pixels.height();
-    image.format = ZPixmap;
-    // Xlib only reads the pixels.
-    image.data = reinterpret_cast<char*>(const_cast<uchar*>(pixels.constBits()));
-    image.byte_order = LSBFirst;
-    image.bitmap_unit = 32;
-    image.bitmap_bit_order = LSBFirst;
-    image.bitmap_pad = 32;
-    image.depth = depth;
-    image.bytes_per_line = static_cast<int>(pixels.bytesPerLine());
-    image.bits_per_pixel = 32;
-    image.red_mask = 0xff0000;
-    image.green_mask = 0xff00;
-    image.blue_mask = 0xff;
-    if (XInitImage(&image)) {
+    // Xlib only reads the pixels; they stay the QImage's.
+    XImage* image =
+        XCreateImage(d, DefaultVisual(d, DefaultScreen(d)), depth, ZPixmap, 0,
+                     reinterpret_cast<char*>(const_cast<uchar*>(pixels.constBits())), place.width(),
+                     place.height(), 32, static_cast<int>(pixels.bytesPerLine()));
+    if (image) {
         const GC gc = XCreateGC(d, background, 0, nullptr);
-        XPutImage(d, background, gc, &image, 0, 0, 0, 0, place.width(), place.height());
+        XPutImage(d, background, gc, image, 0, 0, 0, 0, place.width(), place.height());
         XFreeGC(d, gc);
+        image->data = nullptr;
+        XDestroyImage(image);
         // The window keeps the pixmap for as long as it needs it.
         XSetWindowBackgroundPixmap(d, window_, background);
         XClearWindow(d, window_);
@@ -71,7 +62,5 @@ bool OverlayPicture::show(unsigned long parent, const QRect& place, const QImage
     XFlush(d);
     return true;
 }
-
-void OverlayPicture::hide() { release(); }
 
 }  // namespace corvala::platform

@@ -26,8 +26,6 @@ class OverlayPicture {
     void hide();
 
   private:
-    void release();
-
     unsigned long parent_ = 0;
     unsigned long window_ = 0;
     QRect place_;

@@ -288,10 +288,7 @@ void FrmScreensaver::handle_time() {
 // the server and an answer that woke the program's threads.
 void FrmScreensaver::show_clock() {
     const double ratio = devicePixelRatioF();
-    const QRect box = time_box_->geometry();
-    const QRect place =
-        QRectF(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio)
-            .toAlignedRect();
+    const QRect place = platform::to_device(time_box_->geometry(), ratio);
     QImage picture(place.size(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     time_box_->render(&picture);
@@ -357,8 +354,8 @@ bool FrmScreensaver::Form_Unload() {
     screens_.uncover_other_screens();
     s.saver_running = false;
     if (s.loop_active) return true;
-    // The wallpaper's pumps could deliver a second close request.
     clock_picture_.hide();
+    // The wallpaper's pumps could deliver a second close request.
     if (s.settings.save_as_wallpaper != 0 && !saving_wallpaper_) {
         saving_wallpaper_ = true;
         save_wallpaper(s, *scroller_, *time_box_, show_state());

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <chrono>
 
+#include "platform/core/screen_layout.h"
 #include "saver/scene/show_keys.h"
 
 namespace corvala {
@@ -69,8 +70,7 @@ std::vector<QRect> SceneView::device_rects(const QRegion& region) const {
     const double ratio = devicePixelRatioF();
     std::vector<QRect> rects;
     for (const QRect& r : region) {
-        rects.push_back(QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
-                            .toAlignedRect());
+        rects.push_back(platform::to_device(r, ratio));
     }
     return rects;
 }
