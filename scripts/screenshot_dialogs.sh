@@ -7,6 +7,11 @@
 # while. The programs find no web browser, so the browser messages show.
 #   scripts/screenshot_dialogs.sh [build folder] [output folder]
 set -euo pipefail
+# xdotool types the non-ASCII passwords only in a UTF-8 locale, which an
+# account without LANG lacks; run straight from ctest, nothing else sets it.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_ALL=C.UTF-8
+fi
 
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-screenshots/dialogs}")
