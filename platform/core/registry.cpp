@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/core/stored_text.h"
+#include "platform/core/text_codec.h"
 #include "platform/core/user_folders.h"
 
 namespace corvala::platform {

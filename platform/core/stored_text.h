@@ -14,8 +14,4 @@ namespace corvala::platform {
 // The file's text in UTF-8.
 std::string decode_stored_text(std::string_view bytes);
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing past U+10FFFF).
-bool is_utf8(std::string_view bytes);
-
 }  // namespace corvala::platform

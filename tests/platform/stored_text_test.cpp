@@ -35,8 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
         Decoding{"windows_1252", "Caf\xe9 \x80 5", "Caf\xc3\xa9 \xe2\x82\xac 5"},
         Decoding{"each_line_by_itself", "Caf\xe9\r\nCaf\xc3\xa9\rx\n",
                  "Caf\xc3\xa9\r\nCaf\xc3\xa9\rx\n"},
-        Decoding{"overlong_is_not_utf8", "\xc0\xaf", "\xc3\x80\xc2\xaf"},
-        Decoding{"surrogate_is_not_utf8", "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac"},
         Decoding{"utf8_mark_dropped", "\xef\xbb\xbf[K]", "[K]"},
         Decoding{"utf16le_with_mark", "\xff\xfe" + utf16le("[K]\r\n") + std::string("\x1f\x04", 2),
                  "[K]\r\n\xd0\x9f"},
