@@ -9,7 +9,6 @@
 
 #include "platform/core/file_io.h"
 #include "platform/core/registry.h"
-#include "platform/core/stored_text.h"
 #include "platform/core/text_codec.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/shell.h"
@@ -107,43 +106,34 @@ std::optional<platform::Hive> hive_of(std::uint32_t root) {
 
 }  // namespace
 
-bool get_key_value(std::uint32_t key_root, std::string_view key_name, std::string_view sub_key_ref,
-                   std::string& key_val) {
+KeyValue get_key_value(std::uint32_t key_root, std::string_view key_name,
+                       std::string_view sub_key_ref) {
     const auto hive = hive_of(key_root);
     const auto value = hive ? platform::registry_value(*hive, key_name, sub_key_ref) : std::nullopt;
-    if (!value) {
-        key_val.clear();
-        return false;
-    }
+    if (!value) return {};
     const RawValue raw = raw_value(*value);
-    if (raw.bytes.size() > buffer_bytes) {
-        key_val.clear();
-        return false;
-    }
-    if (raw.bytes.empty()) throw EmptyRegistryValue();
+    if (raw.bytes.size() > buffer_bytes) return {};
+    if (raw.bytes.empty()) return {KeyValue::Status::NoData, {}};
     std::string_view kept = raw.bytes;
     if (kept.back() == '\0') kept.remove_suffix(1);
+    KeyValue read{KeyValue::Status::Read, {}};
     // Text is kept as UTF-8; bytes written as hex by an older tool that are
     // not UTF-8 read as Windows-1252.
-    if (raw.type == reg_sz)
-        key_val = platform::is_utf8(kept) ? std::string(kept) : platform::cp1252_to_utf8(kept);
-    if (raw.type == reg_dword) key_val = dword_text(kept);
-    return true;
+    if (raw.type == reg_sz) read.text = platform::utf8_or_cp1252(kept);
+    if (raw.type == reg_dword) read.text = dword_text(kept);
+    return read;
 }
 
 std::optional<std::string> system_info_tool_path() {
-    std::string value;
-    try {
-        if (get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                          value))
-            return value;
-        if (!get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools Location",
-                           "MSINFO", value))
-            return std::nullopt;
-    } catch (const EmptyRegistryValue&) {
-        return std::nullopt;
-    }
-    const std::string candidate = value + "/MSINFO32.EXE";
+    const KeyValue path =
+        get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH");
+    if (path.status == KeyValue::Status::Read) return path.text;
+    // A value without data ends the search.
+    if (path.status == KeyValue::Status::NoData) return std::nullopt;
+    const KeyValue folder =
+        get_key_value(hkey_local_machine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO");
+    if (folder.status != KeyValue::Status::Read) return std::nullopt;
+    const std::string candidate = folder.text + "/MSINFO32.EXE";
     if (!platform::regular_file_size(candidate)) return std::nullopt;
     return candidate;
 }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,19 +11,25 @@ class QWidget;
 
 namespace corvala {
 
-// A value whose data is empty: the lookup cannot give a result.
-struct EmptyRegistryValue : std::runtime_error {
-    EmptyRegistryValue() : std::runtime_error("registry value without data") {}
+// One value read as text.
+struct KeyValue {
+    enum class Status {
+        Read,
+        // The root is not one of ours, the key or value is missing, or the
+        // data exceeds 1024 bytes.
+        NotFound,
+        // The data has length 0: the lookup cannot give a result.
+        NoData,
+    };
+    Status status = Status::NotFound;
+    // When read: a string's text without its terminating zero; the number a
+    // dword's bytes spell in hexadecimal, last byte first; empty for any
+    // other type.
+    std::string text;
 };
 
-// Reads one value as text into `key_val`. True when the value was read: a
-// string gives its text without a terminating zero; a dword the number its
-// bytes spell in hexadecimal, last byte first; any other type leaves
-// `key_val` as it was. False, with `key_val` emptied, when the root is not
-// one of ours, the key or value is missing, or the data exceeds 1024 bytes.
-// Throws EmptyRegistryValue for data of length 0.
-bool get_key_value(std::uint32_t key_root, std::string_view key_name, std::string_view sub_key_ref,
-                   std::string& key_val);
+KeyValue get_key_value(std::uint32_t key_root, std::string_view key_name,
+                       std::string_view sub_key_ref);
 
 // The tool's path, or nullopt when the registry names no usable one.
 std::optional<std::string> system_info_tool_path();

@@ -29,7 +29,7 @@ platform::RegValue raw(const std::string& data) {
 struct KeyValueCase {
     const char* name;
     platform::RegValue stored;
-    bool read;
+    KeyValue::Status status;
     const char* text;
 };
 
@@ -41,25 +41,29 @@ class GetKeyValueReads : public DialogTest, public testing::WithParamInterface<K
 
 TEST_P(GetKeyValueReads, OneValueAsText) {
     set_machine_value(path_key, "PATH", GetParam().stored);
-    std::string text = "before";
-    EXPECT_EQ(get_key_value(hkey_local_machine, path_key, "PATH", text), GetParam().read);
-    EXPECT_EQ(text, GetParam().text);
+    const KeyValue read = get_key_value(hkey_local_machine, path_key, "PATH");
+    EXPECT_EQ(read.status, GetParam().status);
+    EXPECT_EQ(read.text, GetParam().text);
 }
+
+constexpr auto read = KeyValue::Status::Read;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetKeyValueReads,
     testing::Values(
-        KeyValueCase{"String", platform::RegValue::string("/opt/tool"), true, "/opt/tool"},
-        KeyValueCase{"NonLatinString", platform::RegValue::string("/opt/инструмент/日本"), true,
+        KeyValueCase{"String", platform::RegValue::string("/opt/tool"), read, "/opt/tool"},
+        KeyValueCase{"NonLatinString", platform::RegValue::string("/opt/инструмент/日本"), read,
                      "/opt/инструмент/日本"},
-        KeyValueCase{"StringWithItsZero", raw("hex(1):41,42,00"), true, "AB"},
-        KeyValueCase{"Windows1252Bytes", raw("hex(1):43,61,66,e9,00"), true, "Caf\xc3\xa9"},
-        KeyValueCase{"StringWithoutItsZero", raw("hex(1):41,42"), true, "AB"},
-        KeyValueCase{"Dword", platform::RegValue::number(0x1a2b), true, "6699"},
-        KeyValueCase{"OtherTypeLeavesTheText", raw("hex:01,02"), true, "before"},
-        KeyValueCase{"LongestThatFits", platform::RegValue::string(longest_that_fits), true,
+        KeyValueCase{"StringWithItsZero", raw("hex(1):41,42,00"), read, "AB"},
+        KeyValueCase{"Windows1252Bytes", raw("hex(1):43,61,66,e9,00"), read, "Caf\xc3\xa9"},
+        KeyValueCase{"StringWithoutItsZero", raw("hex(1):41,42"), read, "AB"},
+        KeyValueCase{"Dword", platform::RegValue::number(0x1a2b), read, "6699"},
+        KeyValueCase{"OtherTypeGivesNoText", raw("hex:01,02"), read, ""},
+        KeyValueCase{"LongestThatFits", platform::RegValue::string(longest_that_fits), read,
                      longest_that_fits.c_str()},
-        KeyValueCase{"TooLong", platform::RegValue::string(std::string(1024, 'x')), false, ""}),
+        KeyValueCase{"TooLong", platform::RegValue::string(std::string(1024, 'x')),
+                     KeyValue::Status::NotFound, ""},
+        KeyValueCase{"ZeroLength", raw("hex(1):"), KeyValue::Status::NoData, ""}),
     [](const testing::TestParamInfo<KeyValueCase>& info) { return info.param.name; });
 
 class AboutSystemInfo : public DialogTest {
