@@ -1,7 +1,8 @@
 // The scene window's handlers, in the order of their steps. The frame loop's
-// contract: every frame tests the running flag, erases, moves (which may run
-// a whole scene change with its pauses), draws, presents, updates the clock
-// and the caption, and then waits in the event loop until the frame's
+// contract: every frame tests the running flag, follows screen changes,
+// moves (which may run a whole scene change with its pauses), erases and
+// draws the flakes in one pass, updates the clock and the caption,
+// presents, and then waits in the event loop until the frame's
 // minimum length has passed; all input, timers, the prompt and close
 // requests are served inside that wait (or a transition's pauses). The wait
 // and the pauses end early as soon as something needs an answer (input over

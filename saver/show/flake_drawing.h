@@ -1,8 +1,9 @@
 // The flakes' places as the drawing steps take them: rounded to whole pixels,
 // halves to even, at each use; the old places remembered before the flakes
-// move; the drawing step that ORs every flake into a composition; and the one
-// rectangle per flake that spans its old and new place. The show moves its
-// flakes with FlakeBackdrop, which gives the same pixels in fewer passes.
+// move; the step that ORs every flake onto a picture (the wallpaper's); and
+// the one rectangle per flake that spans its old and new place. The show
+// draws its flakes with FlakeBackdrop, which gives the same pixels in fewer
+// passes.
 #pragma once
 
 #include <cstdint>

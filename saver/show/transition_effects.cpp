@@ -53,23 +53,25 @@ void sweep(std::int32_t lines, std::int32_t pause_ms, const TransitionSteps& ste
 
 }  // namespace
 
-void run_transition(int effect, std::int32_t w, std::int32_t h, platform::RandomSource& random,
-                    const TransitionSteps& steps) {
+void run_transition(int effect, std::int32_t scene_width, std::int32_t scene_height,
+                    platform::RandomSource& random, const TransitionSteps& steps) {
     random.reseed();
     switch (effect) {
         case 1:
-            random_blocks(w, h, random, steps);
+            random_blocks(scene_width, scene_height, random, steps);
             break;
         case 2:
-            sweep(h, 6, steps, [&](std::int32_t row) { steps.copy(0, row, w, 1); });
+            sweep(scene_height, 6, steps,
+                  [&](std::int32_t row) { steps.copy(0, row, scene_width, 1); });
             break;
         case 3:
-            sweep(w, 4, steps, [&](std::int32_t col) { steps.copy(col, 0, 1, h); });
+            sweep(scene_width, 4, steps,
+                  [&](std::int32_t col) { steps.copy(col, 0, 1, scene_height); });
             break;
         default:
             break;
     }
-    if (ending(steps)) steps.copy(0, 0, w, h);
+    if (ending(steps)) steps.copy(0, 0, scene_width, scene_height);
 }
 
 }  // namespace corvala
