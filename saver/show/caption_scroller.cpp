@@ -9,7 +9,7 @@ namespace corvala {
 void CaptionScroller::reset_for_show() {
     caption_index = 0;
     scroller_countdown = scroller_pause;
-    scroller_state = 0;
+    scroller_state = ScrollerState::Waiting;
 }
 
 void CaptionScroller::handle_scroller(bool scroller_active,
@@ -25,7 +25,7 @@ void CaptionScroller::handle_scroller(bool scroller_active,
         if (scroller_countdown != std::numeric_limits<std::int32_t>::min()) scroller_countdown -= 1;
         if (scroller_countdown > 0) return;
     }
-    if (scroller_state == 0) {
+    if (scroller_state == ScrollerState::Waiting) {
         box.width = window_width;
         box.left = 0;
         box.top = window_height;
@@ -33,23 +33,23 @@ void CaptionScroller::handle_scroller(bool scroller_active,
         if (caption_index > caption_count) caption_index = 1;
         box.text = captions[caption_index - 1];
         box.visible = true;
-        scroller_state = 1;
+        scroller_state = ScrollerState::Rising;
     }
-    if (scroller_state == 1) {
+    if (scroller_state == ScrollerState::Rising) {
         if (window_height - box.height < box.top) {
             box.top -= twips_per_pixel_y;
             activity_count = activity_threshold / 2;
         } else {
-            scroller_state = 2;
+            scroller_state = ScrollerState::Sinking;
             scroller_countdown = caption_hold_frames;
         }
     }
-    if (scroller_state == 2) {
+    if (scroller_state == ScrollerState::Sinking) {
         if (window_height + 100 > box.top) {
             box.top += twips_per_pixel_y;
             activity_count = activity_threshold / 2;
         } else {
-            scroller_state = 0;
+            scroller_state = ScrollerState::Waiting;
             scroller_countdown = scroller_pause;
         }
     }

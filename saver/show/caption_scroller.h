@@ -23,9 +23,15 @@ struct CaptionBox {
     std::string text;
 };
 
+enum class ScrollerState {
+    Waiting,  // the pause between two captions
+    Rising,
+    Sinking,  // held at the edge for the countdown first
+};
+
 class CaptionScroller {
   public:
-    std::int32_t scroller_state = 0;  // 0 waiting, 1 rising, 2 holding then sinking
+    ScrollerState scroller_state = ScrollerState::Waiting;
     std::int32_t scroller_countdown = 0;
     std::int32_t scroller_pause = 0;
     std::int32_t caption_index = 0;

@@ -10,8 +10,8 @@ void SceneRotation::start_show(platform::RandomSource& random) {
     transition_effect = 0;
 }
 
-bool SceneRotation::advance(std::int32_t scroller_state, std::int32_t scroller_countdown) {
-    if (scroller_state != 0 || scroller_countdown < 1) return false;
+bool SceneRotation::advance(ScrollerState scroller_state, std::int32_t scroller_countdown) {
+    if (scroller_state != ScrollerState::Waiting || scroller_countdown < 1) return false;
     scene_frame_count += 1;
     if (scene_frame_count <= scene_period) return false;
     scene_frame_count = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/random_source.h"
+#include "saver/show/caption_scroller.h"
 
 namespace corvala {
 
@@ -24,7 +25,7 @@ struct SceneRotation {
     // One frame, given the scroller as the previous frame left it. True when
     // the scene changes now; scene_index and transition_effect then name the
     // new scene and its effect.
-    bool advance(std::int32_t scroller_state, std::int32_t scroller_countdown);
+    bool advance(ScrollerState scroller_state, std::int32_t scroller_countdown);
 };
 
 }  // namespace corvala

@@ -13,8 +13,12 @@ namespace {
 // A 1024 x 768 screen at 15 twips per pixel, pause 450.
 constexpr float width_twips = 15360, height_twips = 11520, twips = 15;
 
+constexpr auto waiting = ScrollerState::Waiting;
+constexpr auto rising = ScrollerState::Rising;
+constexpr auto sinking = ScrollerState::Sinking;
+
 struct Frame {
-    std::int32_t state;
+    ScrollerState state;
     float top;
     bool moved;  // the activity count was set to 11
 };
@@ -35,18 +39,18 @@ TEST(CaptionScrollerTest, OneCaptionFollowsTheWorkedCourse) {
     s.reset_for_show();
     const auto course = run(s, {"only"}, 1262);
 
-    EXPECT_EQ(course.at(449).state, 0);
+    EXPECT_EQ(course.at(449).state, waiting);
     EXPECT_FALSE(s.box.text.empty());
-    EXPECT_EQ(course.at(450).state, 1);
+    EXPECT_EQ(course.at(450).state, rising);
     EXPECT_EQ(course.at(450).top, 11505);
     EXPECT_EQ(course.at(477).top, 11100);
-    EXPECT_EQ(course.at(478).state, 2);
+    EXPECT_EQ(course.at(478).state, sinking);
     EXPECT_EQ(course.at(478).top, 11115);
     EXPECT_EQ(course.at(777).top, 11115);
     EXPECT_EQ(course.at(811).top, 11625);
-    EXPECT_EQ(course.at(812).state, 0);
-    EXPECT_EQ(course.at(1261).state, 0);
-    EXPECT_EQ(course.at(1262).state, 1);
+    EXPECT_EQ(course.at(812).state, waiting);
+    EXPECT_EQ(course.at(1261).state, waiting);
+    EXPECT_EQ(course.at(1262).state, rising);
 
     int moving = 0;
     for (const auto& [frame, f] : course) {
@@ -100,16 +104,16 @@ TEST(CaptionScrollerTest, NoPauseStartsTheNextCaptionInTheFollowingFrame) {
     s.scroller_pause = 0;
     s.reset_for_show();
     const auto course = run(s, {"a", "b"}, 400);
-    EXPECT_EQ(course.at(1).state, 1);  // the first starts at once
+    EXPECT_EQ(course.at(1).state, rising);  // the first starts at once
     int gone = 0;
     for (const auto& [frame, f] : course) {
-        if (frame > 1 && f.state == 0 && course.at(frame - 1).state == 2) {
+        if (frame > 1 && f.state == waiting && course.at(frame - 1).state == sinking) {
             gone = frame;
             break;
         }
     }
     ASSERT_GT(gone, 0);
-    EXPECT_EQ(course.at(gone + 1).state, 1);
+    EXPECT_EQ(course.at(gone + 1).state, rising);
     EXPECT_EQ(s.caption_index, 2);
 }
 
@@ -122,13 +126,13 @@ TEST(CaptionScrollerTest, NegativePausesStartEachCaptionWithoutAWait) {
         s.scroller_pause = pause;
         s.reset_for_show();
         const auto course = run(s, {"a"}, 800);
-        EXPECT_EQ(course.at(1).state, 1);
+        EXPECT_EQ(course.at(1).state, rising);
         int gone = 0;
         for (int frame = 2; frame <= 800 && gone == 0; ++frame) {
-            if (course.at(frame).state == 0) gone = frame;
+            if (course.at(frame).state == waiting) gone = frame;
         }
         ASSERT_GT(gone, 0);
-        EXPECT_EQ(course.at(gone + 1).state, 1);
+        EXPECT_EQ(course.at(gone + 1).state, rising);
     }
 }
 

@@ -64,7 +64,7 @@ struct Reference {
         remember_old_places(flakes.tables());
         flakes.move_sprites(w, h, random);
         random.reseed();
-        if (rotation.advance(0, scroller_countdown)) {
+        if (rotation.advance(ScrollerState::Waiting, scroller_countdown)) {
             platform::paint_stretched(clean, scenes[rotation.scene_index], w, h);
             TransitionSteps steps;
             steps.copy = [&](int x, int y, int cw, int ch) {

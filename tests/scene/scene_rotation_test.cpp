@@ -8,6 +8,8 @@
 namespace corvala {
 namespace {
 
+constexpr auto waiting = ScrollerState::Waiting;
+
 TEST(SceneRotationTest, ChangesOnTheFrameAfterAPeriodWhileCaptionsAreOff) {
     SceneRotation r;
     r.scene_period = 7 * 80;
@@ -17,7 +19,7 @@ TEST(SceneRotationTest, ChangesOnTheFrameAfterAPeriodWhileCaptionsAreOff) {
     EXPECT_EQ(r.scene_index, 8);
     std::vector<int> changes, effects, scenes;
     for (int frame = 1; frame <= 561 * 4; ++frame) {
-        if (r.advance(0, 450)) {
+        if (r.advance(waiting, 450)) {
             changes.push_back(frame);
             effects.push_back(r.transition_effect);
             scenes.push_back(r.scene_index);
@@ -34,14 +36,15 @@ TEST(SceneRotationTest, ChangesOnTheFrameAfterAPeriodWhileCaptionsAreOff) {
 TEST(SceneRotationTest, CountsOnlyWhileTheScrollerWaitsWithACountdown) {
     SceneRotation r;
     r.scene_period = 2;
-    const std::pair<std::int32_t, std::int32_t> not_counted[] = {{1, 0}, {2, 300}, {0, 0}};
+    const std::pair<ScrollerState, std::int32_t> not_counted[] = {
+        {ScrollerState::Rising, 0}, {ScrollerState::Sinking, 300}, {waiting, 0}};
     for (const auto& [state, countdown] : not_counted) {
         for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(r.advance(state, countdown));
     }
     EXPECT_EQ(r.scene_frame_count, 0);
-    EXPECT_FALSE(r.advance(0, 1));
-    EXPECT_FALSE(r.advance(0, 1));
-    EXPECT_TRUE(r.advance(0, 1));
+    EXPECT_FALSE(r.advance(waiting, 1));
+    EXPECT_FALSE(r.advance(waiting, 1));
+    EXPECT_TRUE(r.advance(waiting, 1));
 }
 
 }  // namespace
