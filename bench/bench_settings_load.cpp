@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/file_io.h"
@@ -34,7 +35,8 @@ std::string make_home(int keys) {
     text +=
         "\r\n[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
         "\"install_path\"=\"/opt/corvala/\"\r\n\"run_once\"=\"1\"\r\n";
-    corvala::platform::write_file_atomically(hive, text);
+    const auto written = corvala::platform::write_file_atomically(hive, text);
+    if (!written.ok()) throw std::runtime_error(written.path + ": " + written.reason);
     return root;
 }
 

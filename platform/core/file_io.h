@@ -19,7 +19,7 @@
 namespace corvala::platform {
 
 // What became of a write: success, or the file and why it failed.
-struct FileResult {
+struct [[nodiscard]] FileResult {
     std::string path;
     std::string reason;  // empty on success
 

@@ -45,7 +45,8 @@ TEST(ShowAudio, OneShortWavPlaysRepeatedlyAndStopsWithTheShow) {
     home.install_at(home.root() + "/install/");
     for (const auto& [key, value] :
          {std::pair{"run_once", "1"}, {"audio_on", "1"}, {"audio_seconds", "1"}}) {
-        platform::save_setting("Tarnix Corvala Screen Saver", "Config", key, value);
+        ASSERT_TRUE(
+            platform::save_setting("Tarnix Corvala Screen Saver", "Config", key, value).ok());
     }
     const std::string wav = home.root() + "/beep.wav";
     test::write_tone_wav(wav, 300);

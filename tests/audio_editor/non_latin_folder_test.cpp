@@ -35,8 +35,10 @@ std::vector<std::string> listed(FrmAudio& editor) {
 TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
     test::TempHome home;
     home.install_at(home.root() + "/install/");
-    platform::save_setting("Tarnix Corvala Screen Saver", "Config", "run_once", "1");
-    platform::save_setting("Tarnix Corvala Screen Saver", "Config", "audio_seconds", "1");
+    ASSERT_TRUE(
+        platform::save_setting("Tarnix Corvala Screen Saver", "Config", "run_once", "1").ok());
+    ASSERT_TRUE(
+        platform::save_setting("Tarnix Corvala Screen Saver", "Config", "audio_seconds", "1").ok());
     // "Музыка" and "тема": music and theme.
     const std::string folder = home.root() + "/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0";
     const std::string tune = folder + "/\xd1\x82\xd0\xb5\xd0\xbc\xd0\xb0.wav";

@@ -22,7 +22,7 @@ std::string stored(std::string_view key) {
 }
 
 void store(std::string_view key, std::string_view value) {
-    platform::save_setting(settings_app_name, settings_section, key, value);
+    ASSERT_TRUE(platform::save_setting(settings_app_name, settings_section, key, value).ok());
 }
 
 struct OptionsCase {

@@ -86,7 +86,7 @@ std::string server_saver_timeout() {
 }
 
 void set(const char* key, const char* value) {
-    platform::save_setting("Tarnix Corvala Screen Saver", "Config", key, value);
+    ASSERT_TRUE(platform::save_setting("Tarnix Corvala Screen Saver", "Config", key, value).ok());
 }
 
 // Moves the pointer n times to new places, one event at a time, from one

@@ -51,12 +51,13 @@ class ShowProcess : public testing::Test {
         setting("audio_on", "0");
     }
     void setting(const char* key, const std::string& value) {
-        platform::save_setting(settings_app_name, settings_section, key, value);
+        ASSERT_TRUE(platform::save_setting(settings_app_name, settings_section, key, value).ok());
     }
     void password_option(bool on, const std::string& password = "") {
-        platform::set_registry_value(platform::Hive::CurrentUser, "Control Panel\\Desktop",
-                                     "ScreenSaveUsePassword",
-                                     platform::RegValue::string(on ? "1" : "0"));
+        ASSERT_TRUE(platform::set_registry_value(platform::Hive::CurrentUser,
+                                                 "Control Panel\\Desktop", "ScreenSaveUsePassword",
+                                                 platform::RegValue::string(on ? "1" : "0"))
+                        .ok());
         setting("misc", scrambled_form(password));
     }
     std::unique_ptr<test::RunningProgram> start_show() {

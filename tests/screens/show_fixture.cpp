@@ -18,14 +18,18 @@ namespace corvala::test {
 
 ShowFixture::ShowFixture() {
     home_.install_at(home_.root() + "/install/");
-    platform::save_setting(settings_app_name, settings_section, "audio_on", "0");
+    EXPECT_TRUE(platform::save_setting(settings_app_name, settings_section, "audio_on", "0").ok());
     command_output("xset s " + std::to_string(user_timeout) + " " + std::to_string(user_interval));
 }
 
 void ShowFixture::password_option_on(const std::string& password) {
-    platform::set_registry_value(platform::Hive::CurrentUser, "Control Panel\\Desktop",
-                                 "ScreenSaveUsePassword", platform::RegValue::string("1"));
-    platform::save_setting(settings_app_name, settings_section, "misc", scrambled_form(password));
+    ASSERT_TRUE(platform::set_registry_value(platform::Hive::CurrentUser, "Control Panel\\Desktop",
+                                             "ScreenSaveUsePassword",
+                                             platform::RegValue::string("1"))
+                    .ok());
+    ASSERT_TRUE(platform::save_setting(settings_app_name, settings_section, "misc",
+                                       scrambled_form(password))
+                    .ok());
 }
 
 std::unique_ptr<RunningProgram> ShowFixture::start_show() {

@@ -21,7 +21,7 @@ class ListFilesTest : public test::FreshStartupTest {
   protected:
     std::string file_of_size(const std::string& name, std::size_t size) {
         const std::string path = home_.root() + "/" + name;
-        platform::write_file_atomically(path, std::string(size, 'x'));
+        EXPECT_TRUE(platform::write_file_atomically(path, std::string(size, 'x')).ok());
         return path;
     }
     static std::string lines(int count) {
@@ -36,16 +36,16 @@ TEST_F(ListFilesTest, MissingOrEmptyFilesGiveEmptyLists) {
     load_audio_list(state_);
     EXPECT_TRUE(state_.captions.empty());
     EXPECT_TRUE(state_.audio_list.empty());
-    platform::write_file_atomically(caption_file_path(state_), "");
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), "").ok());
     load_captions(state_);
     EXPECT_TRUE(state_.captions.empty());
 }
 
 TEST_F(ListFilesTest, ALongerCaptionListIsKeptWholeAndTheShowTakesTheFirstHundred) {
-    platform::write_file_atomically(caption_file_path(state_), lines(100));
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), lines(100)).ok());
     EXPECT_EQ(load_captions(state_).size(), 100u);
     EXPECT_EQ(state_.captions.size(), 100u);
-    platform::write_file_atomically(caption_file_path(state_), lines(101));
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), lines(101)).ok());
     EXPECT_EQ(load_captions(state_).size(), 101u);
     ASSERT_EQ(state_.captions.size(), 100u);
     EXPECT_EQ(state_.captions.back(), "caption 100");
@@ -67,7 +67,7 @@ TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
                                                "Caf\xc3\xa9 \xe2\x82\xac 5",
                                                "\ttabbed",
                                                "plain caption"};
-    save_captions(state_, captions);
+    ASSERT_TRUE(save_captions(state_, captions).ok());
     EXPECT_EQ(load_captions(state_), captions);
     EXPECT_NE(
         platform::read_whole_file(caption_file_path(state_))->find("Caf\xc3\xa9 \xe2\x82\xac 5"),
@@ -76,8 +76,9 @@ TEST_F(ListFilesTest, AwkwardCaptionsRoundTripExactly) {
 }
 
 TEST_F(ListFilesTest, PlainLinesWrittenBeforeReadAsTheyAlwaysDid) {
-    platform::write_file_atomically(caption_file_path(state_),
-                                    "one, two\r\n   three\r\n\"four\"\r\n");
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_),
+                                                "one, two\r\n   three\r\n\"four\"\r\n")
+                    .ok());
     load_captions(state_);
     EXPECT_EQ(state_.captions, (std::vector<std::string>{"one", "two", "three", "four"}));
 }
@@ -99,7 +100,8 @@ TEST_F(ListFilesTest, TheShowPlaysTheFirstFiveHundredFilesThatExist) {
     const auto last = file_of_size("last.mid", 100);
     std::string text = "/missing.mid\r\n";
     for (int i = 0; i < 500; ++i) text += tune + "\r\n";
-    platform::write_file_atomically(audio_file_path(state_), text + last + "\r\n");
+    ASSERT_TRUE(
+        platform::write_file_atomically(audio_file_path(state_), text + last + "\r\n").ok());
     EXPECT_EQ(load_audio_list(state_).size(), 502u);
     EXPECT_EQ(state_.audio_list, std::vector<std::string>(500, tune));
     state_.midi_playing = 1;
@@ -109,7 +111,7 @@ TEST_F(ListFilesTest, TheShowPlaysTheFirstFiveHundredFilesThatExist) {
 }
 
 TEST_F(ListFilesTest, AnEmptyListSavesAnEmptyFile) {
-    save_captions(state_, {});
+    ASSERT_TRUE(save_captions(state_, {}).ok());
     EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "");
 }
 
@@ -119,7 +121,9 @@ TEST_F(ListFilesTest, AFirstCaptionStartingWithUFEFFComesBackWithIt) {
     const std::vector<std::string> captions = {mark + "first", mark, mark + "third"};
     ASSERT_TRUE(save_captions(state_, captions).ok());
     EXPECT_EQ(load_captions(state_), captions);
-    platform::write_file_atomically(caption_file_path(state_), mark + "older\r\nfile\r\n");
+    ASSERT_TRUE(
+        platform::write_file_atomically(caption_file_path(state_), mark + "older\r\nfile\r\n")
+            .ok());
     EXPECT_EQ(load_captions(state_), (std::vector<std::string>{"older", "file"}));
 }
 
@@ -183,16 +187,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextRoundTrip, text_cases, case_name);
 
 TEST_F(ListFilesTest, ListsWrittenInWindows1252ReadAsBefore) {
     // Pins an earlier version's files: "Café € 5" and "C:\Musik\Über.mid".
-    platform::write_file_atomically(caption_file_path(state_), "Caf\xe9 \x80 5\r\nplain\r\n");
+    ASSERT_TRUE(
+        platform::write_file_atomically(caption_file_path(state_), "Caf\xe9 \x80 5\r\nplain\r\n")
+            .ok());
     load_captions(state_);
     EXPECT_EQ(state_.captions, (std::vector<std::string>{"Caf\xc3\xa9 \xe2\x82\xac 5", "plain"}));
     const auto tune = file_of_size(
         "\xc3\x9c"
         "ber.mid",
         100);
-    platform::write_file_atomically(audio_file_path(state_), home_.root() +
-                                                                 "/\xdc"
-                                                                 "ber.mid\r\n");
+    ASSERT_TRUE(platform::write_file_atomically(audio_file_path(state_), home_.root() +
+                                                                             "/\xdc"
+                                                                             "ber.mid\r\n")
+                    .ok());
     load_audio_list(state_);
     EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
 }

@@ -64,8 +64,10 @@ class SystemPassword : public testing::TestWithParam<PasswordOption> {};
 TEST_P(SystemPassword, ReadsTheOption) {
     test::TempHome home;
     if (GetParam().value) {
-        platform::set_registry_value(platform::Hive::CurrentUser, "Control Panel\\Desktop",
-                                     "ScreenSaveUsePassword", *GetParam().value);
+        ASSERT_TRUE(platform::set_registry_value(platform::Hive::CurrentUser,
+                                                 "Control Panel\\Desktop", "ScreenSaveUsePassword",
+                                                 *GetParam().value)
+                        .ok());
     }
     EXPECT_EQ(system_password_on(), GetParam().on);
 }
@@ -82,14 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegistryValue, DwordsArePaddedThenCutAndStrangeRootsGiveNothing) {
     test::TempHome home;
-    platform::set_registry_value(platform::Hive::CurrentUser, "K", "one",
-                                 platform::RegValue::number(1));
-    platform::set_registry_value(platform::Hive::CurrentUser, "K", "big",
-                                 platform::RegValue::number(1234));
-    platform::set_registry_value(platform::Hive::CurrentUser, "K", "long",
-                                 platform::RegValue::string(std::string(255, 'x')));
-    platform::set_registry_value(platform::Hive::CurrentUser, "K", "fits",
-                                 platform::RegValue::string(std::string(254, 'x')));
+    const std::pair<const char*, platform::RegValue> values[] = {
+        {"one", platform::RegValue::number(1)},
+        {"big", platform::RegValue::number(1234)},
+        {"long", platform::RegValue::string(std::string(255, 'x'))},
+        {"fits", platform::RegValue::string(std::string(254, 'x'))}};
+    for (const auto& [name, value] : values) {
+        ASSERT_TRUE(
+            platform::set_registry_value(platform::Hive::CurrentUser, "K", name, value).ok());
+    }
     EXPECT_EQ(read_registry_value(hkey_current_user, "K", "one"), "001");
     EXPECT_EQ(read_registry_value(hkey_current_user, "K", "big"), "123");
     EXPECT_EQ(read_registry_value(hkey_current_user, "K", "long"), "");

@@ -28,7 +28,7 @@ class SettingsTest : public test::FreshStartupTest {
         return platform::get_setting(settings_app_name, settings_section, key, "<none>");
     }
     static void store(const char* key, const char* value) {
-        platform::save_setting(settings_app_name, settings_section, key, value);
+        ASSERT_TRUE(platform::save_setting(settings_app_name, settings_section, key, value).ok());
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
 TEST_F(SettingsTest, RunOnceOtherThanOneWritesOnlyTheListsThatAreMissing) {
     home_.install_at("/opt/corvala/");
     store("run_once", "2");
-    platform::write_file_atomically(caption_file_path(state_), "");
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), "").ok());
     load_settings(state_);
     EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "");
     EXPECT_EQ(read_list_file(audio_file_path(state_)).size(), 10u);
@@ -91,7 +91,7 @@ TEST_F(SettingsTest, ALoadAfterASaveGivesBackEveryValue) {
     s.object_frequency = 25;
     s.audio_on = "0";
     state_.password = "S3CRET \xc3\xa9";
-    save_settings(state_);
+    ASSERT_TRUE(save_settings(state_).ok());
     const Settings saved = s;
     state_.windows_dir = home_.data_dir() + "/";
     load_settings(state_);
@@ -247,7 +247,7 @@ class FirstRunFailure : public SettingsTest {};
 
 TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
     home_.install_at("/opt/corvala/");
-    platform::write_file_atomically(caption_file_path(state_), "mine\r\n");
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), "mine\r\n").ok());
     block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
     FailureMessages messages;
     load_settings(state_);
@@ -270,7 +270,7 @@ TEST_F(FirstRunFailure, AListThatCannotBeWrittenIsToldOnceAndCostsNoList) {
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find(caption_file_path(state_)), std::string::npos);
     EXPECT_EQ(read_list_file(audio_file_path(state_)).size(), 10u);
-    platform::write_file_atomically(audio_file_path(state_), "mine\r\n");
+    ASSERT_TRUE(platform::write_file_atomically(audio_file_path(state_), "mine\r\n").ok());
     SharedState next_start;
     next_start.windows_dir = state_.windows_dir;
     load_settings(next_start);
@@ -330,9 +330,10 @@ TEST_F(SettingsTest, ANameGivenTwiceTakesTheLastValue) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     const std::string section =
         "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n";
-    platform::write_file_atomically(path, section + "\"install_path\"=\"/opt/corvala\"\r\n" +
-                                              "\"frame_rate\"=\"10\"\r\n" + section +
-                                              "\"frame_rate\"=\"50\"\r\n");
+    ASSERT_TRUE(platform::write_file_atomically(
+                    path, section + "\"install_path\"=\"/opt/corvala\"\r\n" +
+                              "\"frame_rate\"=\"10\"\r\n" + section + "\"frame_rate\"=\"50\"\r\n")
+                    .ok());
     load_settings(state_);
     EXPECT_EQ(state_.settings.frame_rate, 50);
     state_.settings.frame_rate = 60;
@@ -355,7 +356,7 @@ TEST_F(SettingsTest, AFailedSaveSaysWhichFile) {
 
 TEST_F(SettingsTest, TheWindowsFolderIsNeverReplacedByAnother) {
     const std::string blocked = home_.root() + "/not-a-folder";
-    platform::write_file_atomically(blocked, "x");
+    ASSERT_TRUE(platform::write_file_atomically(blocked, "x").ok());
     ::setenv("XDG_DATA_HOME", blocked.c_str(), 1);
     EXPECT_EQ(platform::windows_directory(), blocked + "/corvala-screensaver");
     state_.windows_dir = platform::windows_directory() + "/";
@@ -397,11 +398,12 @@ TEST_F(SettingsTest, SettingsWrittenInWindows1252ReadAsBefore) {
     const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     // Pins an earlier version's hive: install_path "C:\Programme\Größe\" in Windows-1252.
-    platform::write_file_atomically(
-        path,
-        "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
-        "\"install_path\"=\"/opt/Gr\xf6\xdf"
-        "e/\"\r\n\"run_once\"=\"1\"\r\n");
+    ASSERT_TRUE(platform::write_file_atomically(
+                    path,
+                    "[HKEY_CURRENT_USER\\Software\\Tarnix Corvala Screen Saver\\Config]\r\n"
+                    "\"install_path\"=\"/opt/Gr\xf6\xdf"
+                    "e/\"\r\n\"run_once\"=\"1\"\r\n")
+                    .ok());
     load_settings(state_);
     EXPECT_EQ(state_.settings.install_path,
               "/opt/Gr\xc3\xb6\xc3\x9f"

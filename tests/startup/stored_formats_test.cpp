@@ -53,7 +53,7 @@ TEST(StoredPassword, KnownPasswordHasItsStoredText) {
 TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    platform::write_file_atomically(path, known_hive);
+    ASSERT_TRUE(platform::write_file_atomically(path, known_hive).ok());
     load_settings(state_);
     const Settings& s = state_.settings;
     EXPECT_EQ(s.install_path, "/opt/corvala/");
@@ -74,7 +74,7 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
 }
 
 TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
-    platform::write_file_atomically(caption_file_path(state_), caption_file);
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), caption_file).ok());
     const auto captions = load_captions(state_);
     EXPECT_EQ(captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
                                                   "\"quoted\", comma", "  lead"}));
@@ -83,9 +83,9 @@ TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
 
     const std::string tune = home_.root() + "/Caf\xc3\xa9, tunes/one.mid";
     std::filesystem::create_directories(std::filesystem::path(tune).parent_path());
-    platform::write_file_atomically(tune, "MThd");
+    ASSERT_TRUE(platform::write_file_atomically(tune, "MThd").ok());
     const std::string audio_file = "\"" + tune + "\"\r\n";
-    platform::write_file_atomically(audio_file_path(state_), audio_file);
+    ASSERT_TRUE(platform::write_file_atomically(audio_file_path(state_), audio_file).ok());
     const auto audio = load_audio_list(state_);
     EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
     ASSERT_TRUE(save_audio_list(state_, audio).ok());

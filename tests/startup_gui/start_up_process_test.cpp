@@ -71,7 +71,7 @@ TEST(StartUp, AListAFirstRunCannotWriteIsToldOnceAndCostsNoList) {
     answer_message();
     ASSERT_TRUE(first.wait_for_exit(10000));
     EXPECT_TRUE(platform::regular_file_size(audio_file(home)));
-    platform::write_file_atomically(audio_file(home), "/music/mine.mid\r\n");
+    ASSERT_TRUE(platform::write_file_atomically(audio_file(home), "/music/mine.mid\r\n").ok());
     for (int start = 2; start <= 3; ++start) {
         test::RunningProgram later(test::saver_program(), {"-s"});
         EXPECT_TRUE(later.wait_for_exit(10000)) << "start " << start << " waits on a message";

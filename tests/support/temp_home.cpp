@@ -1,6 +1,8 @@
 // TempHome: a mkdtemp folder with config, data and system-config folders.
 #include "tests/support/temp_home.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,7 +45,9 @@ std::string TempHome::data_dir() const { return root_ + "/data/corvala-screensav
 std::string TempHome::config_dir() const { return root_ + "/config/corvala-screensaver"; }
 
 void TempHome::install_at(const std::string& folder) const {
-    platform::save_setting("Tarnix Corvala Screen Saver", "Config", "install_path", folder);
+    const auto result =
+        platform::save_setting("Tarnix Corvala Screen Saver", "Config", "install_path", folder);
+    EXPECT_TRUE(result.ok()) << result.path << ": " << result.reason;
 }
 
 }  // namespace corvala::test

@@ -138,7 +138,8 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
     const std::string folder = home_.root() + "/music";
     std::filesystem::create_directories(folder + "/gone");
     std::ofstream(folder + "/tune.wav") << "RIFF and some more bytes";
-    save_audio_list(state_, std::vector<std::string>(audio_limit, folder + "/tune.wav"));
+    ASSERT_TRUE(
+        save_audio_list(state_, std::vector<std::string>(audio_limit, folder + "/tune.wav")).ok());
     state_.audio_browse_path = folder + "/";
     FrmAudio editor(state_, nullptr);
     expect_whole_captions_and_focus_marks(editor);
