@@ -67,7 +67,8 @@ for row in "${!may_include[@]}"; do
     top=${row%%/*}
     if [ -d "$top" ] && [[ " ${tops[*]} " != *" $top "* ]]; then tops+=("$top"); fi
 done
-mapfile -t files < <(find "${tops[@]}" -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' \
+files=()
+[ ${#tops[@]} -eq 0 ] || mapfile -t files < <(find "${tops[@]}" -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' \
     -o -name '*.c' -o -name '*.h' -o -name '*.hh' -o -name '*.hpp' -o -name '*.hxx' \
     -o -name '*.inl' -o -name '*.ipp' \) | sort)
 for file in "${files[@]}"; do
@@ -132,7 +133,7 @@ while IFS=$'\t' read -r file line rest; do
     includers+=("$file:$line")
     spellings+=("${rest%"${rest#?"$name"?}"}")
     found_files+=("$found")
-done < <(list_directives "${files[@]}")
+done < <([ ${#files[@]} -eq 0 ] || list_directives "${files[@]}")
 
 # Resolved once more by the file system, so that "..", "." and links count as
 # they do for the compiler.
