@@ -1,39 +1,56 @@
-// Both directions through Qt's converters, whose UTF-8 reading is strict and
-// whose Windows-1252 table covers all 256 bytes.
+// UTF-8 is read by Qt's converter, and Windows-1252 is the table Qt's
+// converter gives for the 128 bytes above ASCII, read once: the two
+// directions then agree by construction, and huge files convert quickly.
 #include "platform/core/text_codec.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QUtf8StringView>
+#include <array>
 #include <optional>
 
 namespace corvala::platform {
 namespace {
 
-constexpr const char* cp1252_name = "windows-1252";
+constexpr std::size_t ascii_end = 0x80;
 
-QByteArrayView view_of(std::string_view bytes) {
-    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
+struct HighByte {
+    char32_t character;
+    std::string utf8;
+};
+
+const std::array<HighByte, 128>& high_bytes() {
+    static const std::array<HighByte, 128> table = [] {
+        std::array<HighByte, 128> bytes;
+        QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const char byte = static_cast<char>(ascii_end + i);
+            const QString text = decoder.decode(QByteArrayView(&byte, 1));
+            bytes[i] = {static_cast<char32_t>(text.toUcs4().value(0)), text.toStdString()};
+        }
+        return bytes;
+    }();
+    return table;
+}
+
+std::optional<char> cp1252_byte(char32_t character) {
+    if (character < ascii_end) return static_cast<char>(character);
+    const auto& table = high_bytes();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].character == character) return static_cast<char>(ascii_end + i);
+    }
+    return std::nullopt;
 }
 
 // U+FFFD for each byte of a malformed sequence, a cut-off one at the end
 // included; a byte-order mark at the start stays a character.
-QString utf8_text(std::string_view utf8) {
+QList<uint> code_points(std::string_view utf8) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                        QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(view_of(utf8));
-}
-
-// A fresh converter for each character: its error flag, once set, outlives
-// resetState().
-std::optional<char> cp1252_byte(char32_t character) {
-    QStringEncoder encoder(cp1252_name, QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(QString::fromUcs4(&character, 1));
-    if (encoder.hasError() || bytes.size() != 1) return std::nullopt;
-    return bytes.front();
+    const QString text =
+        decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return text.toUcs4();
 }
 
 }  // namespace
@@ -45,21 +62,30 @@ bool is_utf8(std::string_view bytes) {
 std::string utf8_to_cp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (const char32_t character : utf8_text(utf8).toUcs4()) {
-        out += cp1252_byte(character).value_or('?');
-    }
+    for (const uint character : code_points(utf8)) out += cp1252_byte(character).value_or('?');
     return out;
 }
 
 std::string cp1252_to_utf8(std::string_view bytes) {
-    QStringDecoder decoder(cp1252_name, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(view_of(bytes));
-    return text.toStdString();
+    const auto& table = high_bytes();
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Runs of ASCII are the same in both; copying them whole keeps huge
+        // files quick.
+        const std::size_t start = pos;
+        while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) < ascii_end) ++pos;
+        out.append(bytes.substr(start, pos - start));
+        if (pos < bytes.size())
+            out += table[static_cast<unsigned char>(bytes[pos++]) - ascii_end].utf8;
+    }
+    return out;
 }
 
 bool fits_cp1252(std::string_view utf8) {
     if (!is_utf8(utf8)) return false;
-    for (const char32_t character : utf8_text(utf8).toUcs4()) {
+    for (const uint character : code_points(utf8)) {
         if (!cp1252_byte(character)) return false;
     }
     return true;
