@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QUtf8StringView>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -24,6 +25,9 @@ const std::array<HighByte, 128>& high_bytes() {
     static const std::array<HighByte, 128> table = [] {
         std::array<HighByte, 128> bytes;
         QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+        // Only a Qt built without ICU lacks it; every high byte would then
+        // read as NUL, so stop rather than corrupt text.
+        if (!decoder.isValid()) qFatal("Qt has no windows-1252 converter (built without ICU)");
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const char byte = static_cast<char>(ascii_end + i);
             const QString text = decoder.decode(QByteArrayView(&byte, 1));
