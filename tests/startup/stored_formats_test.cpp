@@ -54,8 +54,8 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     platform::write_file_atomically(path, known_hive);
-    load_settings(state_);
-    const Settings& s = state_.settings;
+    load_settings(held_, environment_);
+    const Settings& s = held_.settings;
     EXPECT_EQ(s.install_path, "/opt/corvala/");
     EXPECT_EQ(s.run_once, 1);
     EXPECT_EQ(s.frame_rate, 50);
@@ -67,29 +67,51 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     EXPECT_EQ(s.cycle_speed_value, 4);
     EXPECT_EQ(s.object_frequency, 12);
     EXPECT_EQ(s.audio_on, "0");
-    EXPECT_EQ(state_.password, known_password);
+    EXPECT_EQ(held_.password, known_password);
 
-    ASSERT_TRUE(save_settings(state_).ok());
+    ASSERT_TRUE(save_settings(held_).ok());
+    EXPECT_EQ(platform::read_whole_file(path), known_hive);
+}
+
+// Every value changed at once: the keys go to the store in the order it has
+// always received them.
+TEST_F(StoredFormats, ASaveOfEveryValueWritesTheKnownHive) {
+    const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    platform::write_file_atomically(path, known_hive.substr(0, known_hive.find("\"frame_rate")));
+    load_settings(held_, environment_);
+    Settings& s = held_.settings;
+    s.frame_rate = 50;
+    s.save_as_wallpaper = 1;
+    s.scroller_active = 0;
+    s.scroller_delay = -3;
+    s.audio_seconds = 30;
+    s.show_time = "0";
+    s.cycle_speed_value = 4;
+    s.object_frequency = 12;
+    s.audio_on = "0";
+    held_.password = known_password;
+    ASSERT_TRUE(save_settings(held_).ok());
     EXPECT_EQ(platform::read_whole_file(path), known_hive);
 }
 
 TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
-    platform::write_file_atomically(caption_file_path(state_), caption_file);
-    const auto captions = load_captions(state_);
+    platform::write_file_atomically(caption_file_path(environment_), caption_file);
+    const auto captions = load_captions(lists_, environment_);
     EXPECT_EQ(captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
                                                   "\"quoted\", comma", "  lead"}));
-    ASSERT_TRUE(save_captions(state_, captions).ok());
-    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), caption_file);
+    ASSERT_TRUE(save_captions(lists_, environment_, captions).ok());
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(environment_)), caption_file);
 
     const std::string tune = home_.root() + "/Caf\xc3\xa9, tunes/one.mid";
     std::filesystem::create_directories(std::filesystem::path(tune).parent_path());
     platform::write_file_atomically(tune, "MThd");
     const std::string audio_file = "\"" + tune + "\"\r\n";
-    platform::write_file_atomically(audio_file_path(state_), audio_file);
-    const auto audio = load_audio_list(state_);
-    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
-    ASSERT_TRUE(save_audio_list(state_, audio).ok());
-    EXPECT_EQ(platform::read_whole_file(audio_file_path(state_)), audio_file);
+    platform::write_file_atomically(audio_file_path(environment_), audio_file);
+    const auto audio = load_audio_list(lists_, environment_);
+    EXPECT_EQ(lists_.audio_list, (std::vector<std::string>{tune}));
+    ASSERT_TRUE(save_audio_list(lists_, environment_, audio).ok());
+    EXPECT_EQ(platform::read_whole_file(audio_file_path(environment_)), audio_file);
 }
 
 }  // namespace
