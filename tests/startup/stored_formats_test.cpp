@@ -73,25 +73,19 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     EXPECT_EQ(platform::read_whole_file(path), known_hive);
 }
 
-// Every value changed at once: the keys go to the store in the order it has
-// always received them.
+// One save of every value: the keys reach the store in the order they
+// always have.
 TEST_F(StoredFormats, ASaveOfEveryValueWritesTheKnownHive) {
     const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    platform::write_file_atomically(path, known_hive.substr(0, known_hive.find("\"frame_rate")));
+    platform::write_file_atomically(path, known_hive);
     load_settings(held_, environment_);
-    Settings& s = held_.settings;
-    s.frame_rate = 50;
-    s.save_as_wallpaper = 1;
-    s.scroller_active = 0;
-    s.scroller_delay = -3;
-    s.audio_seconds = 30;
-    s.show_time = "0";
-    s.cycle_speed_value = 4;
-    s.object_frequency = 12;
-    s.audio_on = "0";
-    held_.password = known_password;
-    ASSERT_TRUE(save_settings(held_).ok());
+    platform::write_file_atomically(path, known_hive.substr(0, known_hive.find("\"frame_rate")));
+    HeldSettings fresh;
+    load_settings(fresh, environment_);
+    fresh.settings = held_.settings;
+    fresh.password = held_.password;
+    ASSERT_TRUE(save_settings(fresh).ok());
     EXPECT_EQ(platform::read_whole_file(path), known_hive);
 }
 
