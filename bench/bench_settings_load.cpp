@@ -11,7 +11,6 @@
 #include "platform/core/file_io.h"
 #include "platform/core/registry.h"
 #include "saver/settings/settings.h"
-#include "saver/settings/shared_state.h"
 #include "saver/startup/load_settings.h"
 
 namespace {
@@ -42,19 +41,21 @@ std::string make_home(int keys) {
 
 void BM_LoadSettings(benchmark::State& state) {
     const std::string root = make_home(static_cast<int>(state.range(0)));
-    corvala::SharedState saver_state;
-    saver_state.windows_dir = root + "/data/";
-    for (auto _ : state) corvala::load_settings(saver_state);
+    corvala::HeldSettings held;
+    corvala::SaverEnvironment environment;
+    environment.windows_dir = root + "/data/";
+    for (auto _ : state) corvala::load_settings(held, environment);
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_LoadSettings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSettings(benchmark::State& state) {
     const std::string root = make_home(static_cast<int>(state.range(0)));
-    corvala::SharedState saver_state;
-    saver_state.windows_dir = root + "/data/";
-    corvala::load_settings(saver_state);
-    for (auto _ : state) benchmark::DoNotOptimize(corvala::save_settings(saver_state).ok());
+    corvala::HeldSettings held;
+    corvala::SaverEnvironment environment;
+    environment.windows_dir = root + "/data/";
+    corvala::load_settings(held, environment);
+    for (auto _ : state) benchmark::DoNotOptimize(corvala::save_settings(held).ok());
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_SaveSettings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

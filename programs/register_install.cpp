@@ -8,7 +8,7 @@
 #include "platform/core/settings_store.h"
 #include "platform/core/user_folders.h"
 #include "saver/settings/command_line.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/settings_table.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -15,7 +15,11 @@
 #include "platform/desktop/window_lookup.h"
 #include "saver/scene/scene_entry.h"
 #include "saver/settings/command_line.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/product_names.h"
+#include "saver/settings/saver_environment.h"
+#include "saver/settings/settings.h"
+#include "saver/show/show_run_state.h"
 #include "saver/startup/load_settings.h"
 #include "saver/startup/mode_windows.h"
 
@@ -27,10 +31,10 @@ std::int16_t rounded_twips(double twips) {
 }
 
 // "/S": show the scene and serve events until it clears saver_running.
-int run_show(SharedState& state, SceneShows& shows) {
-    state.saver_running = true;
+int run_show(ShowRunState& run, SceneShows& shows) {
+    run.saver_running = true;
     shows.show_scene_window();
-    while (state.saver_running) {
+    while (run.saver_running) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     std::fflush(nullptr);
@@ -54,37 +58,39 @@ bool user_folders_or_refusal() {
 
 std::string get_windows_dir() { return with_trailing_separator(platform::windows_directory()); }
 
-bool no_window_titled(std::string_view title) { return !platform::top_level_window_titled(title); }
-
 int run_main(std::string_view arguments) {
     platform::serve_windows_during_lock_waits();
-    SharedState s;
-    SceneShows shows(s);
-    s.app_path = with_trailing_separator(QCoreApplication::applicationDirPath().toStdString());
-    s.audio_browse_path = s.app_path;
-    s.twips_per_pixel_x = rounded_twips(platform::twips_per_pixel_x());
-    s.twips_per_pixel_y = rounded_twips(platform::twips_per_pixel_y());
+    HeldSettings held;
+    UserLists lists;
+    SaverEnvironment environment;
+    ShowRunState run;
+    SceneShows shows(held, lists, environment, run);
+    environment.app_path =
+        with_trailing_separator(QCoreApplication::applicationDirPath().toStdString());
+    environment.audio_browse_path = environment.app_path;
+    environment.twips_per_pixel_x = rounded_twips(platform::twips_per_pixel_x());
+    environment.twips_per_pixel_y = rounded_twips(platform::twips_per_pixel_y());
     const std::string mode = command_mode(arguments);
     if (!user_folders_or_refusal()) return EXIT_FAILURE;
-    s.windows_dir = get_windows_dir();
-    load_settings(s);
+    environment.windows_dir = get_windows_dir();
+    load_settings(held, environment);
 
     if (mode == "/C") {
-        if (!no_window_titled(configuration_title)) return 0;
-        show_configuration_window(s, shows);
+        if (platform::top_level_window_titled(configuration_title)) return 0;
+        show_configuration_window(held, lists, environment, shows);
         return QApplication::exec();
     }
     if (mode == "/S") {
-        if (!no_window_titled(scene_title)) return 0;
-        return run_show(s, shows);
+        if (platform::top_level_window_titled(scene_title)) return 0;
+        return run_show(run, shows);
     }
     if (mode == "/P") {
-        s.host_hwnd = host_handle_from(arguments);
-        load_preview_window(s);
+        environment.host_hwnd = host_handle_from(arguments);
+        load_preview_window(environment);
         return QApplication::exec();
     }
     if (mode == "/A") {
-        show_change_password_window(s);
+        show_change_password_window(held, environment);
         return QApplication::exec();
     }
     return 0;

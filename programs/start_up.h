@@ -9,10 +9,9 @@ namespace corvala {
 
 std::string get_windows_dir();
 
-bool no_window_titled(std::string_view title);
-
-// Needs a QApplication; gives the process's exit status. The state that the
-// mode's windows share, and the shows, live in it for the whole run.
+// Needs a QApplication; gives the process's exit status. The settings, the
+// lists, the environment, the show's run state and the shows that the mode's
+// windows share live in it for the whole run.
 int run_main(std::string_view arguments);
 
 }  // namespace corvala

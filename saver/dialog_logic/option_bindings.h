@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/settings_table.h"
 
 namespace corvala {
 

@@ -7,8 +7,8 @@
 
 namespace corvala {
 
-void show_change_password_window(SharedState& state) {
-    auto* dialog = new FrmNewPassword(state, nullptr);
+void show_change_password_window(HeldSettings& held, const SaverEnvironment& environment) {
+    auto* dialog = new FrmNewPassword(held, environment, nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, [] { QCoreApplication::quit(); });
     dialog->show();

@@ -8,8 +8,9 @@
 
 namespace corvala {
 
-void show_configuration_window(SharedState& state, SceneShows& shows) {
-    auto* window = new FrmConfiguration(state, shows, [] {
+void show_configuration_window(HeldSettings& held, UserLists& lists, SaverEnvironment& environment,
+                               SceneShows& shows) {
+    auto* window = new FrmConfiguration(held, lists, environment, shows, [] {
         std::fflush(nullptr);
         std::_Exit(0);
     });

@@ -4,15 +4,17 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "platform/desktop/form_font.h"
+#include "saver/startup/write_failure.h"
 
 namespace corvala {
 
-platform::TwipsScale form_scale(const SharedState& state) {
-    return {static_cast<double>(state.twips_per_pixel_x),
-            static_cast<double>(state.twips_per_pixel_y)};
+platform::TwipsScale form_scale(const SaverEnvironment& environment) {
+    return {static_cast<double>(environment.twips_per_pixel_x),
+            static_cast<double>(environment.twips_per_pixel_y)};
 }
 
 QFont dialog_font(bool bold, double points) { return platform::ms_sans_serif(points, bold); }
@@ -29,6 +31,17 @@ void without_default(std::initializer_list<QPushButton*> buttons) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+}
+
+void save_list_and_exit(QDialog& editor, const QListWidget& list, int role, const ListSave& save) {
+    std::vector<std::string> entries;
+    for (int k = 0; k < list.count(); ++k)
+        entries.push_back(list.item(k)->data(role).toString().toStdString());
+    if (const auto result = save(entries); !result.ok()) {
+        show_write_failure(&editor, result);
+        return;
+    }
+    editor.accept();
 }
 
 void NoCancelDialog::keyPressEvent(QKeyEvent* event) {

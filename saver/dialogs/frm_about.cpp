@@ -12,7 +12,7 @@
 #include "saver/dialog_logic/about_texts.h"
 #include "saver/dialogs/graphical_button.h"
 #include "saver/dialogs/system_info.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 
 namespace corvala {
 namespace {
@@ -32,7 +32,7 @@ QFrame* line(QWidget* parent, const QColor& colour) {
 
 }  // namespace
 
-FrmAbout::FrmAbout(const SharedState& state, QWidget* owner)
+FrmAbout::FrmAbout(const SaverEnvironment& environment, QWidget* owner)
     : QDialog(owner, dialog_window_flags),
       title_label_(new QLabel(this)),
       version_label_(new QLabel(this)),
@@ -76,7 +76,7 @@ FrmAbout::FrmAbout(const SharedState& state, QWidget* owner)
     website_button_->setToolTip(
         "Visit The Tarnix Software Website For The Latest Screen Savers And Multimedia Tools!");
 
-    const platform::TwipsScale scale = form_scale(state);
+    const platform::TwipsScale scale = form_scale(environment);
     const int pixel_y = static_cast<int>(scale.y);
     platform::set_client_size(*this, 6390, 4740, scale);
     platform::place_controls(

@@ -13,7 +13,7 @@ class GraphicalButton;
 
 class FrmAbout : public QDialog {
   public:
-    FrmAbout(const SharedState& state, QWidget* owner);
+    FrmAbout(const SaverEnvironment& environment, QWidget* owner);
 
   private:
     void Form_Load();

@@ -19,8 +19,6 @@
 #include "platform/desktop/message_box.h"
 #include "saver/scene/audio_rotation.h"
 #include "saver/settings/list_files.h"
-#include "saver/settings/shared_state.h"
-#include "saver/startup/write_failure.h"
 
 namespace corvala {
 namespace {
@@ -52,14 +50,15 @@ void set_colours(QWidget& box, const QColor& background) {
 
 }  // namespace
 
-void show_audio_editor(SharedState& state, QWidget* owner) {
-    FrmAudio editor(state, owner);
+void show_audio_editor(UserLists& lists, SaverEnvironment& environment, QWidget* owner) {
+    FrmAudio editor(lists, environment, owner);
     editor.exec();
 }
 
-FrmAudio::FrmAudio(SharedState& state, QWidget* owner)
+FrmAudio::FrmAudio(UserLists& lists, SaverEnvironment& environment, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
-      state_(state),
+      lists_(lists),
+      environment_(environment),
       drive_box_(new QComboBox(this)),
       folder_box_(new platform::FolderListBox(this)),
       file_box_(new platform::FileListBox(this)),
@@ -87,7 +86,7 @@ FrmAudio::FrmAudio(SharedState& state, QWidget* owner)
 
     setWindowTitle(tr("Edit Screen Saver Audio Files ( .wav .mid )"));
     setWindowIcon(icon_from(pictures::audio_icon));
-    const platform::TwipsScale scale = form_scale(state_);
+    const platform::TwipsScale scale = form_scale(environment_);
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
@@ -150,7 +149,7 @@ FrmAudio::FrmAudio(SharedState& state, QWidget* owner)
 }
 
 void FrmAudio::Form_Load() {
-    const std::string& browse_path = state_.audio_browse_path;
+    const std::string& browse_path = environment_.audio_browse_path;
     file_box_->set_pattern(audio_pattern);
     const std::string drive = platform::drive_of(browse_path);
     if (drive != shown_drive_) {
@@ -158,7 +157,7 @@ void FrmAudio::Form_Load() {
         on_drive_box_change();
     }
     open_folder_or_above(browse_path);
-    for (const std::string& path : load_audio_list(state_)) add_entry(path);
+    for (const std::string& path : load_audio_list(lists_, environment_)) add_entry(path);
     platform::pump_events();
 }
 
@@ -168,7 +167,7 @@ void FrmAudio::on_drive_box_change() {
         shown_drive_ = chosen;
         return;
     }
-    const std::string& browse_path = state_.audio_browse_path;
+    const std::string& browse_path = environment_.audio_browse_path;
     const std::string home_drive = platform::drive_of(browse_path);
     if (home_drive != chosen) {
         const int index = drive_box_->findText(QString::fromStdString(home_drive));
@@ -215,14 +214,9 @@ void FrmAudio::on_remove_button_click() {
 }
 
 void FrmAudio::on_save_button_click() {
-    std::vector<std::string> list;
-    for (int k = 0; k < audio_list_->count(); ++k) list.push_back(path_of(*audio_list_->item(k)));
-    if (const auto result = save_audio_list(state_, list); !result.ok()) {
-        // The editor stays open with the edits, so the user can retry or cancel.
-        show_write_failure(this, result);
-        return;
-    }
-    accept();
+    save_list_and_exit(*this, *audio_list_, path_role, [this](const auto& entries) {
+        return save_audio_list(lists_, environment_, entries);
+    });
 }
 
 void FrmAudio::do_audio() {
@@ -252,7 +246,7 @@ void FrmAudio::Form_Unload() {
     audio_device_.set_command("Close");
     platform::pump_events();
     if (!file_box_->path().empty())
-        state_.audio_browse_path = platform::with_trailing_slash(file_box_->path());
+        environment_.audio_browse_path = platform::with_trailing_slash(file_box_->path());
 }
 
 void FrmAudio::add_entry(const std::string& path) {

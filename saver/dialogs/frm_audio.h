@@ -8,6 +8,7 @@
 #include "platform/desktop/file_boxes.h"
 #include "platform/desktop/mci_device.h"
 #include "saver/dialogs/dialog_support.h"
+#include "saver/settings/list_files.h"
 
 class QComboBox;
 class QLabel;
@@ -17,11 +18,11 @@ class QPushButton;
 namespace corvala {
 
 // Shows the editor modally over its owner.
-void show_audio_editor(SharedState& state, QWidget* owner);
+void show_audio_editor(UserLists& lists, SaverEnvironment& environment, QWidget* owner);
 
 class FrmAudio : public NoCancelDialog {
   public:
-    FrmAudio(SharedState& state, QWidget* owner);
+    FrmAudio(UserLists& lists, SaverEnvironment& environment, QWidget* owner);
 
     void done(int result) override;
 
@@ -47,7 +48,8 @@ class FrmAudio : public NoCancelDialog {
     void open_folder_or_above(const std::string& folder);
     std::string file_path(const std::string& name) const;
 
-    SharedState& state_;
+    UserLists& lists_;
+    SaverEnvironment& environment_;
     QComboBox* drive_box_;
     platform::FolderListBox* folder_box_;
     platform::FileListBox* file_box_;

@@ -11,14 +11,14 @@
 #include "platform/desktop/list_box.h"
 #include "platform/desktop/message_box.h"
 #include "saver/settings/list_files.h"
-#include "saver/settings/shared_state.h"
-#include "saver/startup/write_failure.h"
+#include "saver/settings/product_names.h"
 
 namespace corvala {
 
-FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
+FrmCaptions::FrmCaptions(UserLists& lists, const SaverEnvironment& environment, QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
-      state_(state),
+      lists_(lists),
+      environment_(environment),
       caption_list_(new platform::ListBox(this)),
       caption_box_(new QLineEdit(this)),
       add_button_(new QPushButton(tr("&Add"), this)),
@@ -36,7 +36,7 @@ FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
 
     setWindowTitle(tr("Edit Screen Saver Captions"));
     setWindowIcon(icon_from(pictures::captions_icon));
-    const platform::TwipsScale scale = form_scale(state_);
+    const platform::TwipsScale scale = form_scale(environment_);
     platform::set_client_size(*this, 6705, 3930, scale);
     platform::place_controls(
         {
@@ -68,7 +68,7 @@ FrmCaptions::FrmCaptions(SharedState& state, QWidget* owner)
 
 void FrmCaptions::Form_Load() {
     caption_list_->clear();
-    for (const std::string& caption : load_captions(state_))
+    for (const std::string& caption : load_captions(lists_, environment_))
         caption_list_->addItem(QString::fromStdString(caption));
 }
 
@@ -99,15 +99,9 @@ void FrmCaptions::on_remove_button_click() {
 }
 
 void FrmCaptions::on_save_button_click() {
-    std::vector<std::string> captions;
-    for (int k = 0; k < caption_list_->count(); ++k)
-        captions.push_back(caption_list_->item(k)->text().toStdString());
-    if (const auto result = save_captions(state_, captions); !result.ok()) {
-        // The editor stays open with the edits, so the user can retry or cancel.
-        show_write_failure(this, result);
-        return;
-    }
-    accept();
+    save_list_and_exit(*this, *caption_list_, Qt::DisplayRole, [this](const auto& entries) {
+        return save_captions(lists_, environment_, entries);
+    });
 }
 
 }  // namespace corvala

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "saver/dialogs/dialog_support.h"
+#include "saver/settings/list_files.h"
 
 class QLineEdit;
 class QListWidget;
@@ -11,7 +12,7 @@ namespace corvala {
 
 class FrmCaptions : public NoCancelDialog {
   public:
-    FrmCaptions(SharedState& state, QWidget* owner);
+    FrmCaptions(UserLists& lists, const SaverEnvironment& environment, QWidget* owner);
 
   private:
     void Form_Load();
@@ -19,7 +20,8 @@ class FrmCaptions : public NoCancelDialog {
     void on_remove_button_click();
     void on_save_button_click();
 
-    SharedState& state_;
+    UserLists& lists_;
+    const SaverEnvironment& environment_;
     QListWidget* caption_list_;
     QLineEdit* caption_box_;
     QPushButton* add_button_;

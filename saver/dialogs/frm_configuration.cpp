@@ -11,16 +11,19 @@
 #include "saver/dialogs/frm_about.h"
 #include "saver/dialogs/frm_options.h"
 #include "saver/scene/scene_entry.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 #include "saver/startup/load_settings.h"
 #include "saver/startup/os_wrappers.h"
 
 namespace corvala {
 
-FrmConfiguration::FrmConfiguration(SharedState& state, SceneShows& shows,
+FrmConfiguration::FrmConfiguration(HeldSettings& held, UserLists& lists,
+                                   SaverEnvironment& environment, SceneShows& shows,
                                    std::function<void()> unload)
     : NoCancelDialog(nullptr, dialog_window_flags),
-      state_(state),
+      held_(held),
+      lists_(lists),
+      environment_(environment),
       shows_(shows),
       unload_(std::move(unload)),
       title_picture_(new QLabel(this)),
@@ -38,7 +41,7 @@ FrmConfiguration::FrmConfiguration(SharedState& state, SceneShows& shows,
     preview_button_->setObjectName("Command6");
     exit_button_->setObjectName("Command4");
 
-    const platform::TwipsScale scale = form_scale(state_);
+    const platform::TwipsScale scale = form_scale(environment_);
     platform::set_client_size(*this, 7500, 5625, scale);
     platform::place_controls(
         {
@@ -88,11 +91,11 @@ void FrmConfiguration::Form_Load() {
     center_form(*this);
     setWindowTitle(QString::fromUtf8(configuration_title.data(),
                                      static_cast<qsizetype>(configuration_title.size())));
-    load_settings(state_);
+    load_settings(held_, environment_);
 }
 
 void FrmConfiguration::on_products_button_click() {
-    shell_result_ = platform::shell_start_program(state_.settings.install_path +
+    shell_result_ = platform::shell_start_program(held_.settings.install_path +
                                                   std::string(build::catalogue_program));
     if (!platform::shell_succeeded(shell_result_)) {
         platform::message_box(this, {"Error!",
@@ -105,12 +108,12 @@ void FrmConfiguration::on_products_button_click() {
 void FrmConfiguration::on_preview_button_click() { shows_.run_show_for_configuration_preview(); }
 
 void FrmConfiguration::on_options_button_click() {
-    FrmOptions options(state_, this);
+    FrmOptions options(held_, lists_, environment_, this);
     options.exec();
 }
 
 void FrmConfiguration::on_about_button_click() {
-    FrmAbout about(state_, this);
+    FrmAbout about(environment_, this);
     about.exec();
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "saver/dialogs/dialog_support.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/settings.h"
 
 class QLabel;
 
@@ -19,7 +21,8 @@ class FrmConfiguration : public NoCancelDialog {
   public:
     // `unload` runs when the window closes; the program passes the end of
     // the process. The preview button runs its shows on `shows`.
-    FrmConfiguration(SharedState& state, SceneShows& shows, std::function<void()> unload);
+    FrmConfiguration(HeldSettings& held, UserLists& lists, SaverEnvironment& environment,
+                     SceneShows& shows, std::function<void()> unload);
 
     // Shows the window, centred, with the first button focused.
     void show_window();
@@ -34,7 +37,9 @@ class FrmConfiguration : public NoCancelDialog {
     void on_options_button_click();
     void on_about_button_click();
 
-    SharedState& state_;
+    HeldSettings& held_;
+    UserLists& lists_;
+    SaverEnvironment& environment_;
     SceneShows& shows_;
     std::function<void()> unload_;
     QLabel* title_picture_;

@@ -12,8 +12,8 @@
 #include "platform/desktop/message_box.h"
 #include "saver/dialog_logic/new_password_rules.h"
 #include "saver/dialogs/password_box.h"
+#include "saver/settings/product_names.h"
 #include "saver/settings/settings.h"
-#include "saver/settings/shared_state.h"
 #include "saver/startup/os_wrappers.h"
 #include "saver/startup/write_failure.h"
 
@@ -26,9 +26,10 @@ QString characters_of(std::string_view text) {
 
 }  // namespace
 
-FrmNewPassword::FrmNewPassword(SharedState& state, QWidget* owner)
+FrmNewPassword::FrmNewPassword(HeldSettings& held, const SaverEnvironment& environment,
+                               QWidget* owner)
     : NoCancelDialog(owner, dialog_window_flags),
-      state_(state),
+      held_(held),
       title_label_(new QLabel(this)),
       password_label_(new QLabel(tr("New Password:"), this)),
       password_box_(new QLineEdit(this)),
@@ -57,7 +58,7 @@ FrmNewPassword::FrmNewPassword(SharedState& state, QWidget* owner)
         box->setStyleSheet("QLineEdit { color: black; background: white; }");
     }
 
-    const platform::TwipsScale scale = form_scale(state_);
+    const platform::TwipsScale scale = form_scale(environment);
     platform::set_client_size(*this, 5265, 1545, scale);
     platform::place_controls(
         {
@@ -101,7 +102,7 @@ void FrmNewPassword::on_ok_button_click() {
     }
     // Nothing changes in memory until the password is stored: after a failed
     // store the dialog stays open with the entries, and "Cancel" keeps the old one.
-    if (const auto result = store_password(state_, check.entries->first); !result.ok()) {
+    if (const auto result = store_password(held_, check.entries->first); !result.ok()) {
         show_write_failure(this, result);
         return;
     }

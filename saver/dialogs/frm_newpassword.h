@@ -3,6 +3,7 @@
 #pragma once
 
 #include "saver/dialogs/dialog_support.h"
+#include "saver/settings/settings.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,13 +12,13 @@ namespace corvala {
 
 class FrmNewPassword : public NoCancelDialog {
   public:
-    FrmNewPassword(SharedState& state, QWidget* owner);
+    FrmNewPassword(HeldSettings& held, const SaverEnvironment& environment, QWidget* owner);
 
   private:
     void Form_Load();
     void on_ok_button_click();
 
-    SharedState& state_;
+    HeldSettings& held_;
     QLabel* title_label_;
     QLabel* password_label_;
     QLineEdit* password_box_;

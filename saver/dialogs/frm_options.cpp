@@ -15,7 +15,6 @@
 #include "saver/dialogs/graphical_button.h"
 #include "saver/dialogs/option_slider.h"
 #include "saver/settings/settings.h"
-#include "saver/settings/shared_state.h"
 #include "saver/startup/write_failure.h"
 
 namespace corvala {
@@ -40,13 +39,17 @@ Control* control(const QWidget& dialog, std::string_view name) {
 
 }  // namespace
 
-FrmOptions::FrmOptions(SharedState& state, QWidget* owner)
-    : NoCancelDialog(owner, dialog_window_flags), state_(state) {
+FrmOptions::FrmOptions(HeldSettings& held, UserLists& lists, SaverEnvironment& environment,
+                       QWidget* owner)
+    : NoCancelDialog(owner, dialog_window_flags),
+      held_(held),
+      lists_(lists),
+      environment_(environment) {
     setObjectName("frm_options");
     setFont(dialog_font());
     setWindowTitle(tr("Screen Saver Options"));
     setWindowIcon(icon_from(pictures::saver_icon));
-    platform::set_client_size(*this, 4800, 4155, form_scale(state_));
+    platform::set_client_size(*this, 4800, 4155, form_scale(environment_));
 
     scene_time_slider_ = add_slider("Frame1", "HScroll1", tr("How Long To Display Each Scene"), 60,
                                     270, tr("Shorter"), tr("Longer"));
@@ -97,20 +100,20 @@ FrmOptions::FrmOptions(SharedState& state, QWidget* owner)
              " Click here to change the password for this screen saver "},
             {ok_button_, {3060, 3240, 1635, 800}, " Click here to exit this menu "},
         },
-        form_scale(state_));
+        form_scale(environment_));
     platform::set_tab_order({scene_time_slider_, snow_slider_, caption_slider_, audio_slider_,
                              frame_rate_slider_, show_time_check_, captions_check_, audio_check_,
                              wallpaper_check_, edit_audio_button_, edit_captions_button_,
                              password_button_, ok_button_});
 
     connect(edit_audio_button_, &QAbstractButton::clicked, this,
-            [this] { show_audio_editor(state_, this); });
+            [this] { show_audio_editor(lists_, environment_, this); });
     connect(edit_captions_button_, &QAbstractButton::clicked, this, [this] {
-        FrmCaptions editor(state_, this);
+        FrmCaptions editor(lists_, environment_, this);
         editor.exec();
     });
     connect(password_button_, &QAbstractButton::clicked, this, [this] {
-        FrmNewPassword dialog(state_, this);
+        FrmNewPassword dialog(held_, environment_, this);
         dialog.exec();
     });
     connect(ok_button_, &QAbstractButton::clicked, this, [this] { accept(); });
@@ -144,7 +147,7 @@ QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_na
             {right,
              {slider_left + slider_width + label_gap, label_top, right_label_width, label_height}},
         },
-        form_scale(state_));
+        form_scale(environment_));
     return slider;
 }
 
@@ -171,7 +174,7 @@ void FrmOptions::Form_Load() {
 }
 
 void FrmOptions::display_settings() {
-    Settings& s = state_.settings;
+    Settings& s = held_.settings;
     for (const SliderBinding& binding : option_sliders)
         control<QScrollBar>(*this, binding.control)->setValue(slider_position(s, binding));
     for (const CheckBinding& binding : option_checks)
@@ -179,13 +182,13 @@ void FrmOptions::display_settings() {
 }
 
 void FrmOptions::update_settings() {
-    Settings& s = state_.settings;
+    Settings& s = held_.settings;
     for (const CheckBinding& binding : option_checks)
         set_from_check(s, binding, control<QCheckBox>(*this, binding.control)->isChecked());
     for (const SliderBinding& binding : option_sliders)
         set_from_slider(s, binding, control<QScrollBar>(*this, binding.control)->value());
     // Every way out saves, so a failure is told once and the dialog still closes.
-    if (const auto result = save_settings(state_); !result.ok()) show_write_failure(this, result);
+    if (const auto result = save_settings(held_); !result.ok()) show_write_failure(this, result);
 }
 
 void FrmOptions::done(int result) {

@@ -1,9 +1,11 @@
-// The options dialog: five sliders and four check boxes over the shared
+// The options dialog: five sliders and four check boxes over the held
 // settings, and the doors to the caption editor, the audio editor and the
 // change-password dialog. Every way of closing it saves all settings.
 #pragma once
 
 #include "saver/dialogs/dialog_support.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/settings.h"
 
 class QCheckBox;
 class QScrollBar;
@@ -14,7 +16,7 @@ class GraphicalButton;
 
 class FrmOptions : public NoCancelDialog {
   public:
-    FrmOptions(SharedState& state, QWidget* owner);
+    FrmOptions(HeldSettings& held, UserLists& lists, SaverEnvironment& environment, QWidget* owner);
 
     void done(int result) override;
 
@@ -30,7 +32,9 @@ class FrmOptions : public NoCancelDialog {
     void display_settings();
     void update_settings();
 
-    SharedState& state_;
+    HeldSettings& held_;
+    UserLists& lists_;
+    SaverEnvironment& environment_;
     QScrollBar* scene_time_slider_;
     QScrollBar* snow_slider_;
     QScrollBar* caption_slider_;

@@ -7,7 +7,6 @@
 #include "common/number_text.h"
 #include "platform/core/clock.h"
 #include "platform/desktop/audio_output.h"
-#include "saver/settings/shared_state.h"
 
 namespace corvala {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 constexpr std::string_view sequencer = "Sequencer";
 constexpr std::string_view wave_audio = "WaveAudio";
 
-double audio_on_value(const SharedState& state) { return leading_number(state.settings.audio_on); }
+double audio_on_value(const Settings& settings) { return leading_number(settings.audio_on); }
 
 // Steps of a launch, in the order the device expects them.
 void open_and_play(platform::MciControl& device, std::string_view type, const std::string& path,
@@ -35,6 +34,12 @@ std::string_view audio_device_type_for(std::string_view path) {
     return upper == "WAV" ? wave_audio : sequencer;
 }
 
+void init_audio(UserLists& lists, const SaverEnvironment& environment, ShowRunState& run) {
+    load_audio_list(lists, environment);
+    run.midi_playing = 0;
+    run.wav_playing = 0;
+}
+
 std::optional<int> audio_timer_interval_ms(std::int32_t audio_seconds) {
     const std::int64_t ms = std::int64_t{audio_seconds} * 1000;
     if (ms <= 0 || ms > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
@@ -43,14 +48,14 @@ std::optional<int> audio_timer_interval_ms(std::int32_t audio_seconds) {
 
 void AudioRotation::start_at_random(platform::RandomSource& random) {
     random.reseed();
-    const auto count = static_cast<std::int32_t>(state_.audio_list.size());
+    const auto count = static_cast<std::int32_t>(lists_.audio_list.size());
     if (count > 0)
         audio_index_ = static_cast<std::int16_t>(platform::random_from_1_to(random, count));
 }
 
 void AudioRotation::on_audio_timer_timeout() {
-    const auto& list = state_.audio_list;
-    if (audio_on_value(state_) == 0 || list.empty()) return;
+    const auto& list = lists_.audio_list;
+    if (audio_on_value(settings_) == 0 || list.empty()) return;
     const std::string& f = list[static_cast<std::size_t>(audio_index_ - 1)];
     if (audio_device_type_for(f) == wave_audio) {
         launch_wav(f);
@@ -62,33 +67,37 @@ void AudioRotation::on_audio_timer_timeout() {
 }
 
 void AudioRotation::launch_midi(const std::string& path) {
-    if (state_.midi_playing != 0) return;
-    open_and_play(midi_device_, sequencer, path, state_.midi_playing);
+    if (run_.midi_playing != 0) return;
+    open_and_play(midi_device_, sequencer, path, run_.midi_playing);
 }
 
 void AudioRotation::launch_wav(const std::string& path) {
-    if (state_.wav_playing != 0) return;
-    open_and_play(wav_device_, wave_audio, path, state_.wav_playing);
+    if (run_.wav_playing != 0) return;
+    open_and_play(wav_device_, wave_audio, path, run_.wav_playing);
 }
 
 void AudioRotation::on_midi_device_status_update() {
-    if (midi_device_.mode() == platform::mci_mode_stopped) state_.midi_playing = 0;
+    if (midi_device_.mode() == platform::mci_mode_stopped) run_.midi_playing = 0;
 }
 
 void AudioRotation::on_wav_device_status_update() {
-    if (wav_device_.mode() == platform::mci_mode_stopped) state_.wav_playing = 0;
+    if (wav_device_.mode() == platform::mci_mode_stopped) run_.wav_playing = 0;
 }
 
 void AudioRotation::audio_off() {
-    if (audio_on_value(state_) != 1) return;
+    if (audio_on_value(settings_) != 1) return;
     midi_device_.set_command("Close");
     platform::pump_events();
     wav_device_.set_command("Close");
     platform::pump_events();
 }
 
-SceneAudio::SceneAudio(SharedState& state, QObject* parent)
-    : QObject(parent), state_(state), rotation_(state, midi_device_, wav_device_) {
+SceneAudio::SceneAudio(const Settings& settings, const UserLists& lists, ShowRunState& run,
+                       QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      lists_(lists),
+      rotation_(settings, lists, run, midi_device_, wav_device_) {
     audio_timer_.setInterval(100);
     audio_timer_.setTimerType(Qt::PreciseTimer);
     connect(&audio_timer_, &QTimer::timeout, this, [this] { rotation_.on_audio_timer_timeout(); });
@@ -99,10 +108,10 @@ SceneAudio::SceneAudio(SharedState& state, QObject* parent)
 }
 
 void SceneAudio::start_timer() {
-    const std::optional<int> interval = audio_timer_interval_ms(state_.settings.audio_seconds);
+    const std::optional<int> interval = audio_timer_interval_ms(settings_.audio_seconds);
     if (!interval) return;
     // The first tick then finds the sound output open and does not hold a frame.
-    if (audio_on_value(state_) != 0 && !state_.audio_list.empty())
+    if (audio_on_value(settings_) != 0 && !lists_.audio_list.empty())
         platform::open_audio_output_in_background();
     audio_timer_.setInterval(*interval);
     audio_timer_.start();

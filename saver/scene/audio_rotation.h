@@ -15,7 +15,10 @@
 
 #include "platform/core/random_source.h"
 #include "platform/desktop/mci_device.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/saver_environment.h"
+#include "saver/settings/settings_table.h"
+#include "saver/show/show_run_state.h"
 
 namespace corvala {
 
@@ -27,13 +30,21 @@ std::string_view audio_device_type_for(std::string_view path);
 // never fires: 0 or less, or more milliseconds than 32 bits hold.
 std::optional<int> audio_timer_interval_ms(std::int32_t audio_seconds);
 
-// The rotation over the state's audio list and playing flags. Plain logic:
-// the devices are passed in, so tests drive it without sound.
+// Fills the show's audio table from its file; neither device counts as playing.
+void init_audio(UserLists& lists, const SaverEnvironment& environment, ShowRunState& run);
+
+// The rotation over the audio list, setting and clearing the run state's
+// playing flags. Plain logic: the devices are passed in, so tests drive it
+// without sound.
 class AudioRotation {
   public:
-    AudioRotation(SharedState& state, platform::MciControl& midi_device,
-                  platform::MciControl& wav_device)
-        : state_(state), midi_device_(midi_device), wav_device_(wav_device) {}
+    AudioRotation(const Settings& settings, const UserLists& lists, ShowRunState& run,
+                  platform::MciControl& midi_device, platform::MciControl& wav_device)
+        : settings_(settings),
+          lists_(lists),
+          run_(run),
+          midi_device_(midi_device),
+          wav_device_(wav_device) {}
 
     // Re-seeds, then starts at a random entry when the list is not empty.
     void start_at_random(platform::RandomSource& random);
@@ -49,7 +60,9 @@ class AudioRotation {
     std::int16_t audio_index() const { return audio_index_; }
 
   private:
-    SharedState& state_;
+    const Settings& settings_;
+    const UserLists& lists_;
+    ShowRunState& run_;
     platform::MciControl& midi_device_;
     platform::MciControl& wav_device_;
     std::int16_t audio_index_ = 1;  // 1-based: the next entry to try
@@ -60,7 +73,8 @@ class AudioRotation {
 class SceneAudio : public QObject {
     Q_OBJECT
   public:
-    explicit SceneAudio(SharedState& state, QObject* parent = nullptr);
+    SceneAudio(const Settings& settings, const UserLists& lists, ShowRunState& run,
+               QObject* parent = nullptr);
 
     // At load, after init_audio.
     void start_at_random(platform::RandomSource& random) { rotation_.start_at_random(random); }
@@ -72,7 +86,8 @@ class SceneAudio : public QObject {
     AudioRotation& rotation() { return rotation_; }
 
   private:
-    SharedState& state_;
+    const Settings& settings_;
+    const UserLists& lists_;
     platform::MciDevice midi_device_;
     platform::MciDevice wav_device_;
     QTimer audio_timer_;

@@ -13,7 +13,6 @@
 #include "platform/desktop/form_layout.h"
 #include "platform/desktop/input_grab.h"
 #include "platform/desktop/message_box.h"
-#include "saver/settings/shared_state.h"
 #include "saver/startup/os_wrappers.h"
 
 namespace corvala {
@@ -34,10 +33,11 @@ bool is_enter(const QKeyEvent& key) {
 
 }  // namespace
 
-FrmCheckpassword::FrmCheckpassword(SharedState& state)
+FrmCheckPassword::FrmCheckPassword(const HeldSettings& held, ShowRunState& run)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      state_(state),
+      held_(held),
+      run_(run),
       prompt_label_(tr("Type your screen saver password:"), this),
       password_box_(this),
       ok_button_(tr("Ok"), this),
@@ -66,31 +66,31 @@ FrmCheckpassword::FrmCheckpassword(SharedState& state)
     password_box_.setFocus();
     ok_button_.setAutoDefault(false);
     cancel_button_.setAutoDefault(false);
-    connect(&ok_button_, &QPushButton::clicked, this, &FrmCheckpassword::on_ok_button_click);
+    connect(&ok_button_, &QPushButton::clicked, this, &FrmCheckPassword::on_ok_button_click);
     connect(&cancel_button_, &QPushButton::clicked, this,
-            &FrmCheckpassword::on_cancel_button_click);
+            &FrmCheckPassword::on_cancel_button_click);
 
     prompt_timer_.setSingleShot(true);
     prompt_timer_.setTimerType(Qt::PreciseTimer);
     prompt_timer_.setInterval(time_limit_ms);
-    connect(&prompt_timer_, &QTimer::timeout, this, &FrmCheckpassword::on_prompt_timer_timeout);
-    form_load();
+    connect(&prompt_timer_, &QTimer::timeout, this, &FrmCheckPassword::on_prompt_timer_timeout);
+    Form_Load();
 }
 
-void FrmCheckpassword::form_load() {
+void FrmCheckPassword::Form_Load() {
     prompt_timer_.start();
     center_form(*this);
-    if (!state_.config_preview) {
+    if (!run_.config_preview) {
         setWindowFlag(Qt::WindowStaysOnTopHint);
         platform::pump_events();
     }
     show_cursor();
 }
 
-void FrmCheckpassword::on_ok_button_click() {
-    if (upper_cased(password_box_.text()) == upper_cased(QString::fromStdString(state_.password))) {
-        state_.password_prompt = false;
-        state_.quit_requested = true;
+void FrmCheckPassword::on_ok_button_click() {
+    if (upper_cased(password_box_.text()) == upper_cased(QString::fromStdString(held_.password))) {
+        run_.password_prompt = false;
+        run_.quit_requested = true;
         unload();
         return;
     }
@@ -108,28 +108,28 @@ void FrmCheckpassword::on_ok_button_click() {
     password_box_.setFocus();
 }
 
-void FrmCheckpassword::on_cancel_button_click() {
-    state_.password_prompt = false;
+void FrmCheckPassword::on_cancel_button_click() {
+    run_.password_prompt = false;
     unload();
 }
 
-void FrmCheckpassword::on_prompt_timer_timeout() {
-    state_.password_prompt = false;
+void FrmCheckPassword::on_prompt_timer_timeout() {
+    run_.password_prompt = false;
     unload();
 }
 
-void FrmCheckpassword::form_unload() {
-    state_.password_prompt = false;
-    state_.activity_count = 0;
-    state_.redraw_pending = 1;
+void FrmCheckPassword::Form_Unload() {
+    run_.password_prompt = false;
+    run_.activity_count = 0;
+    run_.redraw_pending = 1;
     hide_cursor();
 }
 
-void FrmCheckpassword::unload() {
+void FrmCheckPassword::unload() {
     if (unloaded_) return;
     unloaded_ = true;
     prompt_timer_.stop();
-    form_unload();
+    Form_Unload();
     hide();
     platform::return_keyboard();
     if (in_message_box_) {
@@ -140,12 +140,12 @@ void FrmCheckpassword::unload() {
     }
 }
 
-void FrmCheckpassword::closeEvent(QCloseEvent* event) {
+void FrmCheckPassword::closeEvent(QCloseEvent* event) {
     event->accept();
     unload();
 }
 
-bool FrmCheckpassword::eventFilter(QObject* watched, QEvent* event) {
+bool FrmCheckPassword::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &password_box_ && event->type() == QEvent::KeyPress &&
         is_enter(*static_cast<QKeyEvent*>(event))) {
         on_ok_button_click();

@@ -1,6 +1,6 @@
 // The password prompt over a running show: the right password ends the show;
 // Cancel, 20 seconds or a close from outside close the prompt and the show
-// goes on. The prompt reports back only through the state's flags.
+// goes on. The prompt reports back only through the run state's flags.
 #pragma once
 
 #include <QLabel>
@@ -9,17 +9,18 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/settings.h"
+#include "saver/show/show_run_state.h"
 
 namespace corvala {
 
-class FrmCheckpassword : public QWidget {
+class FrmCheckPassword : public QWidget {
     Q_OBJECT
 
   public:
     // Loads the window: centred, topmost unless in the configuration
     // preview, the cursor shown, the 20-second limit running. Not yet shown.
-    explicit FrmCheckpassword(SharedState& state);
+    FrmCheckPassword(const HeldSettings& held, ShowRunState& run);
 
     QLineEdit& text_box() { return password_box_; }
     QPushButton& ok_button() { return ok_button_; }
@@ -36,13 +37,14 @@ class FrmCheckpassword : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void form_load();
+    void Form_Load();
     void on_ok_button_click();
     void on_cancel_button_click();
     void on_prompt_timer_timeout();
-    void form_unload();
+    void Form_Unload();
 
-    SharedState& state_;
+    const HeldSettings& held_;
+    ShowRunState& run_;
     QLabel prompt_label_;
     QLineEdit password_box_;
     QPushButton ok_button_;

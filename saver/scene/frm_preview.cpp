@@ -26,15 +26,15 @@ FrmPreview::FrmPreview(std::int64_t host_hwnd)
     picture_box_.setAutoFillBackground(true);
     host_poll_timer_.setInterval(timer_ms);
     connect(&host_poll_timer_, &QTimer::timeout, this, &FrmPreview::on_host_poll_timer_timeout);
-    form_load();
+    Form_Load();
 }
 
 FrmPreview::~FrmPreview() {
-    form_unload();
+    Form_Unload();
     delete host_window_;
 }
 
-void FrmPreview::form_load() {
+void FrmPreview::Form_Load() {
     close_hook_ = std::make_unique<platform::CloseRequestFilter>(
         platform::native_window_id(picture_box_), [this] { take_back_picture_box(); });
     const QSize host_size = platform::x11_client_size(host_hwnd_).value_or(QSize(0, 0));
@@ -53,10 +53,10 @@ void FrmPreview::take_back_picture_box() {
 }
 
 void FrmPreview::on_host_poll_timer_timeout() {
-    if (!platform::x11_window_exists(host_hwnd_) || !preview_attached_) form_unload();
+    if (!platform::x11_window_exists(host_hwnd_) || !preview_attached_) Form_Unload();
 }
 
-void FrmPreview::form_unload() {
+void FrmPreview::Form_Unload() {
     if (!loaded_) return;
     loaded_ = false;
     host_poll_timer_.stop();

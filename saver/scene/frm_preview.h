@@ -35,9 +35,9 @@ class FrmPreview : public QWidget {
     void unloaded();
 
   private:
-    void form_load();
+    void Form_Load();
     void on_host_poll_timer_timeout();
-    void form_unload();
+    void Form_Unload();
     void take_back_picture_box();
 
     std::int64_t host_hwnd_;

@@ -36,7 +36,7 @@
 #include "saver/scene/show_keys.h"
 #include "saver/scene/show_text_boxes.h"
 #include "saver/settings/list_files.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 #include "saver/settings/system_password.h"
 #include "saver/show/clock_text.h"
 #include "saver/show/frame_decisions.h"
@@ -64,14 +64,19 @@ int twips_to_pixels(double twips, double twips_per_pixel) {
 
 }  // namespace
 
-FrmScreensaver::FrmScreensaver(SharedState& state, LastingShow& lasting)
-    : state_(state),
+FrmScreensaver::FrmScreensaver(HeldSettings& held, UserLists& lists,
+                               const SaverEnvironment& environment, ShowRunState& run,
+                               LastingShow& lasting)
+    : held_(held),
+      lists_(lists),
+      environment_(environment),
+      run_(run),
       lasting_(lasting),
-      audio_(state),
-      prompt_(state),
-      screens_({[this] { state_.activity_count += 1; }, [this] { do_keypress(); }}) {
+      audio_(held.settings, lists, run),
+      prompt_(held, run),
+      screens_({[this] { run_.activity_count += 1; }, [this] { do_keypress(); }}) {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    if (!state_.config_preview) flags |= Qt::WindowStaysOnTopHint;
+    if (!run_.config_preview) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(scene_title.data(), static_cast<int>(scene_title.size())));
     QPalette black = palette();
@@ -80,7 +85,7 @@ FrmScreensaver::FrmScreensaver(SharedState& state, LastingShow& lasting)
     setAutoFillBackground(true);
 
     ascreen_ = new SceneView(show_state().screen(), this);
-    ascreen_->on_mouse_move = [this] { state_.activity_count += 1; };
+    ascreen_->on_mouse_move = [this] { run_.activity_count += 1; };
     ascreen_->on_key_press = [this] { do_keypress(); };
     scroller_ = make_caption_box(this);
     time_box_ = make_time_box(this);
@@ -105,19 +110,19 @@ void FrmScreensaver::start() {
 }
 
 void FrmScreensaver::Form_Load() {
-    SharedState& s = state_;
-    s.saver_running = true;
-    s.loop_active = true;
-    s.activity_threshold = 22;
-    load_settings(s);
-    load_captions(s);
-    init_audio(s);
+    run_.saver_running = true;
+    run_.loop_active = true;
+    run_.activity_threshold = 22;
+    load_settings(held_, environment_);
+    const Settings& s = held_.settings;
+    load_captions(lists_, environment_);
+    init_audio(lists_, environment_, run_);
     audio_.start_at_random(lasting_.random);
     saver_activated_ = 0;
     hide_cursor();
-    show_state().scroller().scroller_pause = saturated_product(s.settings.scroller_delay, 50);
-    show_state().rotation().scene_period = saturated_product(s.settings.cycle_speed_value, 80);
-    clock_on_ = clock_shown(s.settings.show_time);
+    show_state().scroller().scroller_pause = saturated_product(s.scroller_delay, 50);
+    show_state().rotation().scene_period = saturated_product(s.cycle_speed_value, 80);
+    clock_on_ = clock_shown(s.show_time);
     set_mouseposition(0, 0);
     platform::route_close_signals([this] {
         if (!unloaded_) close();
@@ -138,7 +143,6 @@ bool FrmScreensaver::event(QEvent* event) {
 void FrmScreensaver::Form_Activate() {
     if (saver_activated_ != 0 || unloaded_) return;
     saver_activated_ = 1;
-    SharedState& s = state_;
     SceneShow& show = show_state();
     time_box_->hide();
     scroller_->hide();
@@ -147,10 +151,10 @@ void FrmScreensaver::Form_Activate() {
     platform::pump_events();
 
     platform::RandomSource& random = lasting_.random;
-    s.quit_requested = false;
+    run_.quit_requested = false;
     show.rotation().start_show(random);
-    s.activity_count = 0;
-    s.password_prompt = false;
+    run_.activity_count = 0;
+    run_.password_prompt = false;
     platform::pump_events();
     platform::pump_events();
 
@@ -161,8 +165,8 @@ void FrmScreensaver::Form_Activate() {
     ascreen_->present();
     platform::pump_events();
 
-    show.init_sprites(s.settings.object_frequency, random);
-    s.redraw_pending = 1;
+    show.init_sprites(held_.settings.object_frequency, random);
+    run_.redraw_pending = 1;
     audio_.start_timer();
     enter_saver_mode();
     main_loop();
@@ -182,9 +186,9 @@ void FrmScreensaver::cover_screen() {
 
 void FrmScreensaver::size_scene() {
     const platform::ScreenLayout& layout = screens_.layout();
-    state_.scene_width = layout.root.width();
-    state_.scene_height = layout.root.height();
-    ascreen_->share_image(state_.scene_width, state_.scene_height, &show_state().clean_scene());
+    run_.scene_width = layout.root.width();
+    run_.scene_height = layout.root.height();
+    ascreen_->share_image(run_.scene_width, run_.scene_height, &show_state().clean_scene());
     show_state().paint_first_scene(layout);
 }
 
@@ -192,7 +196,7 @@ void FrmScreensaver::size_scene() {
 // painted on the image the screen reads, so only once it has read every put.
 void FrmScreensaver::follow_screen_changes() {
     layout_owed_ = screens_.read_new_layout() || layout_owed_;
-    if (!layout_owed_ || !ascreen_->wait_until_received([this] { return answer_due(state_); })) {
+    if (!layout_owed_ || !ascreen_->wait_until_received([this] { return answer_due(run_); })) {
         return;
     }
     layout_owed_ = false;
@@ -200,17 +204,16 @@ void FrmScreensaver::follow_screen_changes() {
     // The clock is shown again at its new place with the next frame.
     clock_second_ = 0;
     size_scene();
-    state_.redraw_pending = 1;
+    run_.redraw_pending = 1;
 }
 
 void FrmScreensaver::main_loop() {
-    SharedState& s = state_;
     SceneShow& show = show_state();
     platform::RandomSource& random = lasting_.random;
     const PasswordHooks hooks{[] { return system_password_on(); },
                               [this] { return prompt_.open(); }};
     const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
-    const auto ending = [this] { return answer_due(state_); };
+    const auto ending = [this] { return answer_due(run_); };
     double cpu_at_change = 0;
     // Asked as a scene change begins: the new scene goes into the clean
     // scene only once the screen has read what was put from it.
@@ -218,9 +221,9 @@ void FrmScreensaver::main_loop() {
         if (stats_.enabled()) cpu_at_change = FrameStats::process_cpu_seconds();
         return ascreen_->wait_until_received(ending);
     };
-    frame_delay_ = s.settings.frame_rate;
+    frame_delay_ = held_.settings.frame_rate;
     for (;;) {
-        if (!s.saver_running) break;
+        if (!run_.saver_running) break;
         follow_screen_changes();
         frame_start_ = get_ticks();
         const auto drawing_start = std::chrono::steady_clock::now();
@@ -233,7 +236,7 @@ void FrmScreensaver::main_loop() {
         // The flakes are moved on the image the screen reads: only once it has
         // read every put, or not in this frame when the show must answer.
         if (ascreen_->wait_until_received(ending)) {
-            show.blit_new_sprites(s.redraw_pending);
+            show.blit_new_sprites(run_.redraw_pending);
             show.blit_flicker_free();
         }
         handle_time();
@@ -248,25 +251,25 @@ void FrmScreensaver::main_loop() {
         platform::wait_until(platform::ticks_after(frame_start_, wait), ending);
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
 
-        count_frame(lasting_.frame_counter, s);
-        test_activity(s, hooks);
-        if (s.redraw_pending == 1) {
-            s.redraw_pending = 0;
+        count_frame(lasting_.frame_counter, run_);
+        test_activity(run_, hooks);
+        if (run_.redraw_pending == 1) {
+            run_.redraw_pending = 0;
             if (ascreen_->wait_until_received(ending)) {
                 show.full_repaint();
                 ascreen_->present();
             }
         }
-        if (loop_should_end(s)) break;
+        if (loop_should_end(run_)) break;
     }
-    s.loop_active = false;
+    run_.loop_active = false;
     close();
 }
 
 void FrmScreensaver::transition_pause(std::int32_t ms) {
     if (!transition_pacing_.pause_ends_batch(ms, get_ticks())) return;
     ascreen_->present();
-    platform::wait_until(transition_pacing_.deadline(), [this] { return answer_due(state_); });
+    platform::wait_until(transition_pacing_.deadline(), [this] { return answer_due(run_); });
 }
 
 void FrmScreensaver::handle_time() {
@@ -299,18 +302,18 @@ void FrmScreensaver::show_clock() {
 }
 
 void FrmScreensaver::handle_scroller() {
-    SharedState& s = state_;
+    const Settings& s = held_.settings;
     // Without captions the box never shows: nothing to measure in a frame.
-    if (s.settings.scroller_active == 0 || s.captions.empty()) return;
+    if (s.scroller_active == 0 || lists_.captions.empty()) return;
     const double tpp_x = platform::twips_per_pixel_x();
     const double tpp_y = platform::twips_per_pixel_y();
     // The caption rises on the primary monitor as over a window of its size.
     const QRect area = platform::to_logical(screens_.layout().primary_area(), devicePixelRatioF());
     CaptionScroller& scroller = show_state().scroller();
-    scroller.handle_scroller(s.settings.scroller_active != 0, s.captions,
+    scroller.handle_scroller(s.scroller_active != 0, lists_.captions,
                              static_cast<float>(area.width() * tpp_x),
                              static_cast<float>(area.height() * tpp_y), static_cast<float>(tpp_y),
-                             s.activity_count, s.activity_threshold);
+                             run_.activity_count, run_.activity_threshold);
     const CaptionBox& box = scroller.box;
     if (!box.visible) return;
     const QRect place(area.left() + twips_to_pixels(box.left, tpp_x),
@@ -334,7 +337,7 @@ void FrmScreensaver::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void FrmScreensaver::do_keypress() { state_.activity_count = state_.activity_threshold + 1; }
+void FrmScreensaver::do_keypress() { run_.activity_count = run_.activity_threshold + 1; }
 
 void FrmScreensaver::closeEvent(QCloseEvent* event) {
     // The prompt and its message go first: their handlers must not hold the
@@ -348,18 +351,17 @@ void FrmScreensaver::closeEvent(QCloseEvent* event) {
 }
 
 bool FrmScreensaver::Form_Unload() {
-    SharedState& s = state_;
     audio_.audio_off();
     show_cursor();
     leave_saver_mode();
     screens_.uncover_other_screens();
-    s.saver_running = false;
-    if (s.loop_active) return true;
+    run_.saver_running = false;
+    if (run_.loop_active) return true;
     clock_picture_.hide();
     // The wallpaper's pumps could deliver a second close request.
-    if (s.settings.save_as_wallpaper != 0 && !saving_wallpaper_) {
+    if (held_.settings.save_as_wallpaper != 0 && !saving_wallpaper_) {
         saving_wallpaper_ = true;
-        save_wallpaper(s, *scroller_, *time_box_, show_state());
+        save_wallpaper(environment_, run_, *scroller_, *time_box_, show_state());
         saving_wallpaper_ = false;
     }
     unloaded_ = true;

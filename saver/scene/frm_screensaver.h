@@ -13,9 +13,12 @@
 #include "saver/scene/audio_rotation.h"
 #include "saver/scene/password_prompt_entry.h"
 #include "saver/scene/show_screens.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/saver_environment.h"
+#include "saver/settings/settings.h"
 #include "saver/show/frame_stats.h"
 #include "saver/show/scene_show.h"
+#include "saver/show/show_run_state.h"
 #include "saver/show/transition_pacing.h"
 
 class QLineEdit;
@@ -36,7 +39,8 @@ class FrmScreensaver : public QWidget {
   public:
     // Creates the window and runs its load; the show goes on from where an
     // earlier window left `lasting`.
-    FrmScreensaver(SharedState& state, LastingShow& lasting);
+    FrmScreensaver(HeldSettings& held, UserLists& lists, const SaverEnvironment& environment,
+                   ShowRunState& run, LastingShow& lasting);
     ~FrmScreensaver() override;
 
     // Shows the window full screen; its first activation runs the show.
@@ -71,7 +75,10 @@ class FrmScreensaver : public QWidget {
     void handle_scroller();
     void transition_pause(std::int32_t ms);
 
-    SharedState& state_;
+    HeldSettings& held_;
+    UserLists& lists_;
+    const SaverEnvironment& environment_;
+    ShowRunState& run_;
     LastingShow& lasting_;
     SceneView* ascreen_ = nullptr;
     QLineEdit* scroller_ = nullptr;

@@ -8,7 +8,7 @@
 namespace corvala {
 
 bool PasswordPrompt::open() {
-    if (prompt_.isNull() || prompt_->is_unloaded()) prompt_ = new FrmCheckpassword(state_);
+    if (prompt_.isNull() || prompt_->is_unloaded()) prompt_ = new FrmCheckPassword(held_, run_);
     prompt_->show();
     prompt_->raise();
     prompt_->activateWindow();

@@ -4,29 +4,31 @@
 
 #include <QPointer>
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/settings.h"
+#include "saver/show/show_run_state.h"
 
 namespace corvala {
 
-class FrmCheckpassword;
+class FrmCheckPassword;
 
 // The prompt over one scene window.
 class PasswordPrompt {
   public:
-    explicit PasswordPrompt(SharedState& state) : state_(state) {}
+    PasswordPrompt(const HeldSettings& held, ShowRunState& run) : held_(held), run_(run) {}
 
     // Opens the prompt non-modally (creating it when needed) and gives true;
     // false when no prompt is available, in which case the caller ends the
     // show as if the password option were off. The prompt sets and clears
-    // the state's password_prompt and redraw_pending itself.
+    // the run state's password_prompt and redraw_pending itself.
     bool open();
 
     // Closes an open prompt, and its message if one is up, as Cancel would.
     void close();
 
   private:
-    SharedState& state_;
-    QPointer<FrmCheckpassword> prompt_;  // the prompt deletes itself once closed
+    const HeldSettings& held_;
+    ShowRunState& run_;
+    QPointer<FrmCheckPassword> prompt_;  // the prompt deletes itself once closed
 };
 
 }  // namespace corvala

@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 
 #include "saver/scene/frm_preview.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/saver_environment.h"
 #include "saver/startup/mode_windows.h"
 
 namespace corvala {
 
-void load_preview_window(const SharedState& state) {
+void load_preview_window(const SaverEnvironment& environment) {
     // Never deleted: the process ends with it, and a picture box whose host
     // has gone has no window left to destroy.
-    auto* preview = new FrmPreview(state.host_hwnd);
+    auto* preview = new FrmPreview(environment.host_hwnd);
     QObject::connect(preview, &FrmPreview::unloaded, [] { QCoreApplication::exit(0); });
 }
 

@@ -7,15 +7,15 @@
 
 #include "platform/core/bitmap_file.h"
 #include "platform/core/clock.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 #include "saver/show/flake_drawing.h"
 #include "saver/show/scene_show.h"
 #include "saver/startup/os_wrappers.h"
 
 namespace corvala {
 
-std::string wallpaper_file_path(const SharedState& state) {
-    return state.windows_dir + std::string(product_name) + " Image.bmp";
+std::string wallpaper_file_path(const SaverEnvironment& environment) {
+    return environment.windows_dir + std::string(product_name) + " Image.bmp";
 }
 
 platform::Surface compose_wallpaper(const SceneShow& show, std::int32_t width,
@@ -27,16 +27,15 @@ platform::Surface compose_wallpaper(const SceneShow& show, std::int32_t width,
     return picture;
 }
 
-void save_wallpaper(const SharedState& state, QWidget& scroller, QWidget& time_box,
-                    const SceneShow& show) {
+void save_wallpaper(const SaverEnvironment& environment, const ShowRunState& run, QWidget& scroller,
+                    QWidget& time_box, const SceneShow& show) {
     scroller.hide();
     platform::pump_events();
     time_box.hide();
     platform::pump_events();
-    const platform::Surface picture =
-        compose_wallpaper(show, state.scene_width, state.scene_height);
+    const platform::Surface picture = compose_wallpaper(show, run.scene_width, run.scene_height);
     platform::pump_events();
-    const std::string path = wallpaper_file_path(state);
+    const std::string path = wallpaper_file_path(environment);
     const platform::FileResult written = platform::write_bitmap_file(picture.image(), path);
     platform::pump_events();
     if (written.ok()) {

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "platform/core/surface.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/saver_environment.h"
+#include "saver/show/show_run_state.h"
 
 class QWidget;
 
@@ -18,7 +19,7 @@ namespace corvala {
 class SceneShow;
 
 // windows_dir & "Corvala Screen Saver Image.bmp".
-std::string wallpaper_file_path(const SharedState& state);
+std::string wallpaper_file_path(const SaverEnvironment& environment);
 
 // The clean scene's width x height rectangle with every active flake OR-ed
 // in; flakes past an edge are cut off there.
@@ -27,7 +28,7 @@ platform::Surface compose_wallpaper(const SceneShow& show, std::int32_t width, s
 // Called by the scene window's final unload when save_as_wallpaper is on,
 // with its caption box, its clock box and its show. It pumps events, so the
 // caller keeps a second close request from starting it again.
-void save_wallpaper(const SharedState& state, QWidget& scroller, QWidget& time_box,
-                    const SceneShow& show);
+void save_wallpaper(const SaverEnvironment& environment, const ShowRunState& run, QWidget& scroller,
+                    QWidget& time_box, const SceneShow& show);
 
 }  // namespace corvala

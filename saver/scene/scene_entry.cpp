@@ -8,7 +8,9 @@
 
 namespace corvala {
 
-SceneShows::SceneShows(SharedState& state) : state_(state) {}
+SceneShows::SceneShows(HeldSettings& held, UserLists& lists, const SaverEnvironment& environment,
+                       ShowRunState& run)
+    : held_(held), lists_(lists), environment_(environment), run_(run) {}
 
 SceneShows::~SceneShows() = default;
 
@@ -17,18 +19,18 @@ void SceneShows::show_scene_window() {
         lasting_ = std::make_unique<LastingShow>();
         lasting_->show.load_pictures();
     }
-    window_ = std::make_unique<FrmScreensaver>(state_, *lasting_);
+    window_ = std::make_unique<FrmScreensaver>(held_, lists_, environment_, run_, *lasting_);
     window_->start();
 }
 
 void SceneShows::run_show_for_configuration_preview() {
-    state_.config_preview = true;
+    run_.config_preview = true;
     show_scene_window();
     while (!window_->is_unloaded()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     window_.reset();
-    state_.config_preview = false;
+    run_.config_preview = false;
 }
 
 }  // namespace corvala

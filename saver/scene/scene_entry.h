@@ -4,7 +4,10 @@
 
 #include <memory>
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/saver_environment.h"
+#include "saver/settings/settings.h"
+#include "saver/show/show_run_state.h"
 
 namespace corvala {
 
@@ -16,7 +19,8 @@ class FrmScreensaver;
 // scene window torn down over the dead connection would crash.
 class SceneShows {
   public:
-    explicit SceneShows(SharedState& state);
+    SceneShows(HeldSettings& held, UserLists& lists, const SaverEnvironment& environment,
+               ShowRunState& run);
     ~SceneShows();
     SceneShows(const SceneShows&) = delete;
     SceneShows& operator=(const SceneShows&) = delete;
@@ -29,7 +33,10 @@ class SceneShows {
     void run_show_for_configuration_preview();
 
   private:
-    SharedState& state_;
+    HeldSettings& held_;
+    UserLists& lists_;
+    const SaverEnvironment& environment_;
+    ShowRunState& run_;
     // Outlives the scene windows: the preview button runs several shows in one
     // process, and each goes on with the wind and frame counter of the last.
     std::unique_ptr<LastingShow> lasting_;

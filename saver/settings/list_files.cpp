@@ -1,19 +1,19 @@
-// List files on the shared tables.
+// List files and the show's tables of them.
 #include "saver/settings/list_files.h"
 
 #include "platform/core/field_reader.h"
 #include "platform/core/file_io.h"
 #include "platform/core/stored_text.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 
 namespace corvala {
 
-std::string caption_file_path(const SharedState& state) {
-    return state.windows_dir + std::string(product_name) + " Captions.dat";
+std::string caption_file_path(const SaverEnvironment& environment) {
+    return environment.windows_dir + std::string(product_name) + " Captions.dat";
 }
 
-std::string audio_file_path(const SharedState& state) {
-    return state.windows_dir + std::string(product_name) + " Audio Files.dat";
+std::string audio_file_path(const SaverEnvironment& environment) {
+    return environment.windows_dir + std::string(product_name) + " Audio Files.dat";
 }
 
 std::vector<std::string> read_list_file(const std::string& path) {
@@ -53,34 +53,30 @@ std::vector<std::string> playable_audio(const std::vector<std::string>& entries)
     return playable;
 }
 
-std::vector<std::string> load_captions(SharedState& state) {
-    std::vector<std::string> entries = read_list_file(caption_file_path(state));
-    state.captions = shown_captions(entries);
+std::vector<std::string> load_captions(UserLists& lists, const SaverEnvironment& environment) {
+    std::vector<std::string> entries = read_list_file(caption_file_path(environment));
+    lists.captions = shown_captions(entries);
     return entries;
 }
 
-std::vector<std::string> load_audio_list(SharedState& state) {
-    std::vector<std::string> entries = read_list_file(audio_file_path(state));
-    state.audio_list = playable_audio(entries);
+std::vector<std::string> load_audio_list(UserLists& lists, const SaverEnvironment& environment) {
+    std::vector<std::string> entries = read_list_file(audio_file_path(environment));
+    lists.audio_list = playable_audio(entries);
     return entries;
 }
 
-platform::FileResult save_captions(SharedState& state, const std::vector<std::string>& entries) {
-    auto result = write_list_file(caption_file_path(state), entries);
-    if (result.ok()) state.captions = shown_captions(entries);
+platform::FileResult save_captions(UserLists& lists, const SaverEnvironment& environment,
+                                   const std::vector<std::string>& entries) {
+    auto result = write_list_file(caption_file_path(environment), entries);
+    if (result.ok()) lists.captions = shown_captions(entries);
     return result;
 }
 
-platform::FileResult save_audio_list(SharedState& state, const std::vector<std::string>& entries) {
-    auto result = write_list_file(audio_file_path(state), entries);
-    if (result.ok()) state.audio_list = playable_audio(entries);
+platform::FileResult save_audio_list(UserLists& lists, const SaverEnvironment& environment,
+                                     const std::vector<std::string>& entries) {
+    auto result = write_list_file(audio_file_path(environment), entries);
+    if (result.ok()) lists.audio_list = playable_audio(entries);
     return result;
-}
-
-void init_audio(SharedState& state) {
-    load_audio_list(state);
-    state.midi_playing = 0;
-    state.wav_playing = 0;
 }
 
 bool file_exists(const std::string& path) {

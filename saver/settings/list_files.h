@@ -10,17 +10,27 @@
 // files that exist.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/file_io.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/saver_environment.h"
 
 namespace corvala {
 
-// In the state's Windows folder.
-std::string caption_file_path(const SharedState& state);
-std::string audio_file_path(const SharedState& state);
+inline constexpr std::int32_t caption_limit = 100;
+inline constexpr std::int32_t audio_limit = 500;
+
+// The show's tables of the two lists.
+struct UserLists {
+    std::vector<std::string> captions;    // caption_count = captions.size()
+    std::vector<std::string> audio_list;  // audio_count = audio_list.size()
+};
+
+// In the environment's Windows folder.
+std::string caption_file_path(const SaverEnvironment& environment);
+std::string audio_file_path(const SaverEnvironment& environment);
 
 // Every entry of a list file; empty when there is none or it cannot be read.
 std::vector<std::string> read_list_file(const std::string& path);
@@ -36,13 +46,14 @@ std::vector<std::string> playable_audio(const std::vector<std::string>& entries)
 
 // Each fills the show's table from its file and gives the whole list, for
 // an editor.
-std::vector<std::string> load_captions(SharedState& state);
-std::vector<std::string> load_audio_list(SharedState& state);
+std::vector<std::string> load_captions(UserLists& lists, const SaverEnvironment& environment);
+std::vector<std::string> load_audio_list(UserLists& lists, const SaverEnvironment& environment);
 // Each writes the whole list to its file and, once written, fills the show's
 // table from it.
-platform::FileResult save_captions(SharedState& state, const std::vector<std::string>& entries);
-platform::FileResult save_audio_list(SharedState& state, const std::vector<std::string>& entries);
-void init_audio(SharedState& state);
+platform::FileResult save_captions(UserLists& lists, const SaverEnvironment& environment,
+                                   const std::vector<std::string>& entries);
+platform::FileResult save_audio_list(UserLists& lists, const SaverEnvironment& environment,
+                                     const std::vector<std::string>& entries);
 
 // True only for a file longer than 1 byte.
 bool file_exists(const std::string& path);

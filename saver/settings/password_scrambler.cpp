@@ -5,7 +5,6 @@
 
 #include "corvala_build_settings.h"
 #include "platform/core/text_codec.h"
-#include "saver/settings/shared_state.h"
 
 namespace corvala {
 namespace {
@@ -41,12 +40,12 @@ std::string unscrambled_form(std::string_view scrambled) {
     return platform::cp1252_to_utf8(bytes);
 }
 
-void scramble_password(SharedState& state) {
-    state.settings.password_scrambled = scrambled_form(state.password);
+void scramble_password(HeldSettings& held) {
+    held.settings.password_scrambled = scrambled_form(held.password);
 }
 
-void unscramble_password(SharedState& state) {
-    state.password = unscrambled_form(state.settings.password_scrambled);
+void unscramble_password(HeldSettings& held) {
+    held.password = unscrambled_form(held.settings.password_scrambled);
 }
 
 }  // namespace corvala

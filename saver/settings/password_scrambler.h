@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/settings.h"
 
 namespace corvala {
 
@@ -15,8 +15,8 @@ std::string scrambled_form(std::string_view password);
 std::string unscrambled_form(std::string_view scrambled);
 
 // password_scrambled := scrambled_form(password).
-void scramble_password(SharedState& state);
+void scramble_password(HeldSettings& held);
 // password := unscrambled_form(password_scrambled).
-void unscramble_password(SharedState& state);
+void unscramble_password(HeldSettings& held);
 
 }  // namespace corvala

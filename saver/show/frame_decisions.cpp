@@ -3,39 +3,37 @@
 
 namespace corvala {
 
-void count_frame(std::int32_t& frame_counter, SharedState& state) {
+void count_frame(std::int32_t& frame_counter, ShowRunState& run) {
     frame_counter += 1;
     if (frame_counter == activity_window_frames) {
         frame_counter = 0;
-        state.activity_count = 0;
+        run.activity_count = 0;
     }
 }
 
-void test_activity(SharedState& state, const PasswordHooks& hooks) {
-    if (state.activity_count <= state.activity_threshold) return;
-    state.activity_count = 0;
-    if (state.config_preview) {
-        state.quit_requested = true;
+void test_activity(ShowRunState& run, const PasswordHooks& hooks) {
+    if (run.activity_count <= run.activity_threshold) return;
+    run.activity_count = 0;
+    if (run.config_preview) {
+        run.quit_requested = true;
     } else if (hooks.password_on()) {
-        if (!state.password_prompt) {
-            state.password_prompt = true;
+        if (!run.password_prompt) {
+            run.password_prompt = true;
             if (!hooks.open_prompt()) {
-                state.password_prompt = false;
-                state.quit_requested = true;
+                run.password_prompt = false;
+                run.quit_requested = true;
             }
         }
     } else {
-        state.quit_requested = true;
+        run.quit_requested = true;
     }
 }
 
-bool loop_should_end(const SharedState& state) {
-    return state.quit_requested && !state.password_prompt;
-}
+bool loop_should_end(const ShowRunState& run) { return run.quit_requested && !run.password_prompt; }
 
-bool answer_due(const SharedState& state) {
-    return !state.saver_running || state.activity_count > state.activity_threshold ||
-           loop_should_end(state);
+bool answer_due(const ShowRunState& run) {
+    return !run.saver_running || run.activity_count > run.activity_threshold ||
+           loop_should_end(run);
 }
 
 }  // namespace corvala

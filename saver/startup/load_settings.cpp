@@ -6,6 +6,7 @@
 
 #include "platform/desktop/message_box.h"
 #include "saver/settings/install_registration.h"
+#include "saver/settings/product_names.h"
 #include "saver/settings/settings.h"
 #include "saver/startup/write_failure.h"
 
@@ -19,14 +20,14 @@ namespace {
 
 }  // namespace
 
-void load_settings(SharedState& state) {
-    const auto show_first_run_failure = [&state](const platform::FileResult& failure) {
-        if (state.first_run_failure_shown) return;
-        state.first_run_failure_shown = true;
+void load_settings(HeldSettings& held, const SaverEnvironment& environment) {
+    const auto show_first_run_failure = [&held](const platform::FileResult& failure) {
+        if (held.first_run_failure_shown) return;
+        held.first_run_failure_shown = true;
         show_write_failure(nullptr, failure);
     };
     platform::FileResult unreadable;
-    switch (read_settings(state, show_first_run_failure, &unreadable)) {
+    switch (read_settings(held, environment, show_first_run_failure, &unreadable)) {
         case SettingsRead::Read:
             return;
         case SettingsRead::InstallPathMissing:
@@ -36,7 +37,7 @@ void load_settings(SharedState& state) {
             std::fprintf(stderr,
                          "corvala-screensaver: Installation Path Not Found: this user's settings "
                          "do not record the installation folder; record it with:\n  %s\n",
-                         register_install_command(state.app_path).c_str());
+                         register_install_command(environment.app_path).c_str());
             platform::message_box(nullptr,
                                   {std::string(product_name), missing_install_path_message(),
                                    platform::MessageIcon::None, platform::MessageButtons::Ok});

@@ -2,7 +2,8 @@
 // when that goes wrong.
 #pragma once
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/saver_environment.h"
+#include "saver/settings/settings.h"
 
 namespace corvala {
 
@@ -10,6 +11,6 @@ namespace corvala {
 // a settings file that cannot be read one that names it and the reason; both
 // end the process with a failure status. A first-run set-up that could not
 // write is shown once per process.
-void load_settings(SharedState& state);
+void load_settings(HeldSettings& held, const SaverEnvironment& environment);
 
 }  // namespace corvala

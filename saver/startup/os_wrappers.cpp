@@ -10,7 +10,7 @@
 #include "platform/desktop/saver_mode.h"
 #include "platform/desktop/screen_metrics.h"
 #include "platform/desktop/wallpaper.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 
 namespace corvala {
 namespace {

@@ -2,7 +2,7 @@
 #include "saver/startup/write_failure.h"
 
 #include "platform/desktop/message_box.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 #include "saver/settings/write_failure_text.h"
 
 namespace corvala {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
-#include "saver/settings/shared_state.h"
+#include "platform/core/file_io.h"
 
 namespace corvala {
 namespace {
@@ -50,11 +52,13 @@ class AudioRotationTest : public testing::Test {
         for (int i = 0; i < times; ++i) rotation.on_audio_timer_timeout();
     }
 
-    SharedState state;
+    Settings settings;
+    UserLists lists;
+    ShowRunState run;
     std::vector<std::string> log;
     RecordingControl midi{"midi", log};
     RecordingControl wav{"wav", log};
-    AudioRotation rotation{state, midi, wav};
+    AudioRotation rotation{settings, lists, run, midi, wav};
 };
 
 struct DeviceCase {
@@ -79,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"av", "Sequencer"}, DeviceCase{"", "Sequencer"}));
 
 TEST_F(AudioRotationTest, LaunchDrivesTheDeviceInOrderAndMarksItBusy) {
-    state.audio_list = {"/m/one.mid"};
+    lists.audio_list = {"/m/one.mid"};
     rotation.on_audio_timer_timeout();
     const std::vector<std::string> expected = {"midi Close",
                                                "midi Notify=true",
@@ -90,12 +94,12 @@ TEST_F(AudioRotationTest, LaunchDrivesTheDeviceInOrderAndMarksItBusy) {
                                                "midi Open",
                                                "midi Play"};
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(state.midi_playing, 1);
-    EXPECT_EQ(state.wav_playing, 0);
+    EXPECT_EQ(run.midi_playing, 1);
+    EXPECT_EQ(run.wav_playing, 0);
 }
 
 TEST_F(AudioRotationTest, BusyDeviceIsSkippedWhileTheIndexMovesAndTheOtherDevicePlays) {
-    state.audio_list = {"/m/1.mid", "/m/2.mid", "/m/3.wav", "/m/4.mid"};
+    lists.audio_list = {"/m/1.mid", "/m/2.mid", "/m/3.wav", "/m/4.mid"};
     tick(4);
     EXPECT_EQ(started(), (std::vector<std::string>{"midi /m/1.mid", "wav /m/3.wav"}));
     EXPECT_EQ(rotation.audio_index(), 1);
@@ -107,11 +111,11 @@ TEST_F(AudioRotationTest, BusyDeviceIsSkippedWhileTheIndexMovesAndTheOtherDevice
     rotation.on_midi_device_status_update();
     tick(2);
     EXPECT_EQ(started().back(), "midi /m/2.mid");
-    EXPECT_EQ(state.wav_playing, 1);
+    EXPECT_EQ(run.wav_playing, 1);
 }
 
 TEST_F(AudioRotationTest, OneEntryPlaysAgainOnlyAfterItsDeviceReportedStopped) {
-    state.audio_list = {"/m/only.wav"};
+    lists.audio_list = {"/m/only.wav"};
     tick(3);
     EXPECT_EQ(started().size(), 1u);
     wav.reported_mode = 529;  // any mode but stopped keeps the device busy
@@ -120,13 +124,13 @@ TEST_F(AudioRotationTest, OneEntryPlaysAgainOnlyAfterItsDeviceReportedStopped) {
     EXPECT_EQ(started().size(), 1u);
     wav.reported_mode = platform::mci_mode_stopped;
     rotation.on_wav_device_status_update();
-    EXPECT_EQ(state.wav_playing, 0);
+    EXPECT_EQ(run.wav_playing, 0);
     tick(1);
     EXPECT_EQ(started().size(), 2u);
 }
 
 TEST_F(AudioRotationTest, IndexWrapsFromTheLastEntryToTheFirst) {
-    state.audio_list = {"/m/a.wav", "/m/b.mid", "/m/c.mid"};
+    lists.audio_list = {"/m/a.wav", "/m/b.mid", "/m/c.mid"};
     platform::SeededRandom random(1);
     rotation.start_at_random(random);
     const std::int16_t first = rotation.audio_index();
@@ -141,7 +145,7 @@ TEST_F(AudioRotationTest, IndexWrapsFromTheLastEntryToTheFirst) {
 }
 
 TEST_F(AudioRotationTest, RandomStartCoversTheListAndLeavesTheIndexForAnEmptyList) {
-    state.audio_list.assign(4, "/m/x.mid");
+    lists.audio_list.assign(4, "/m/x.mid");
     platform::SeededRandom random(7);
     std::vector<int> seen(5, 0);
     for (int i = 0; i < 400; ++i) {
@@ -152,11 +156,30 @@ TEST_F(AudioRotationTest, RandomStartCoversTheListAndLeavesTheIndexForAnEmptyLis
     for (int k = 1; k <= 4; ++k) EXPECT_GT(seen[k], 50) << k;
 
     const std::int16_t kept = rotation.audio_index();
-    state.audio_list.clear();
+    lists.audio_list.clear();
     rotation.start_at_random(random);
     EXPECT_EQ(rotation.audio_index(), kept);
     tick(3);
     EXPECT_TRUE(log.empty());
+}
+
+// A new show starts with both devices free and the table read afresh.
+TEST_F(AudioRotationTest, InitAudioReadsTheTableAndFreesBothDevices) {
+    std::string folder = testing::TempDir() + "init_audio_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    SaverEnvironment environment;
+    environment.windows_dir = folder + "/";
+    const std::string tune = environment.windows_dir + "tune.mid";
+    ASSERT_TRUE(platform::write_file_atomically(tune, std::string(100, 'x')).ok());
+    ASSERT_TRUE(write_list_file(audio_file_path(environment), {"/missing.mid", tune}).ok());
+    lists.audio_list = {"/m/old.mid"};
+    run.midi_playing = 1;
+    run.wav_playing = 1;
+    init_audio(lists, environment, run);
+    EXPECT_EQ(lists.audio_list, std::vector<std::string>{tune});
+    EXPECT_EQ(run.midi_playing, 0);
+    EXPECT_EQ(run.wav_playing, 0);
+    std::filesystem::remove_all(folder);
 }
 
 struct AudioOnCase {
@@ -170,8 +193,8 @@ void PrintTo(const AudioOnCase& c, std::ostream* os) { *os << "audio_on \"" << c
 class AudioOnSetting : public AudioRotationTest, public testing::WithParamInterface<AudioOnCase> {};
 
 TEST_P(AudioOnSetting, DecidesPlayingAndClosing) {
-    state.settings.audio_on = GetParam().audio_on;
-    state.audio_list = {"/m/a.mid", "/m/b.wav"};
+    settings.audio_on = GetParam().audio_on;
+    lists.audio_list = {"/m/a.mid", "/m/b.wav"};
     tick(1);
     EXPECT_EQ(rotation.audio_index(), GetParam().plays ? 2 : 1);
     tick(1);

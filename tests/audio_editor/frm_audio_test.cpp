@@ -21,7 +21,6 @@
 #include "platform/desktop/file_boxes.h"
 #include "platform/desktop/message_box.h"
 #include "saver/settings/list_files.h"
-#include "saver/settings/shared_state.h"
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
@@ -56,8 +55,8 @@ class AudioEditor : public testing::Test {
         test::write_tone_wav(music_ + "/c.wav", 200);
         test::write_tone_wav(music_ + "/d.Wav", 200);
         test::write_tone_wav(root_ + "/other/x.wav", 200);
-        state_.windows_dir = home_.data_dir() + "/";
-        state_.audio_browse_path = root_ + "/";
+        environment_.windows_dir = home_.data_dir() + "/";
+        environment_.audio_browse_path = root_ + "/";
     }
 
     void TearDown() override {
@@ -67,7 +66,7 @@ class AudioEditor : public testing::Test {
     }
 
     void open_editor() {
-        editor_ = new FrmAudio(state_, nullptr);
+        editor_ = new FrmAudio(lists_, environment_, nullptr);
         editor_->show();
         editor_->activateWindow();
         ASSERT_TRUE(test::pump_until([&] { return editor_->isActiveWindow(); }, 10000));
@@ -114,11 +113,12 @@ class AudioEditor : public testing::Test {
         return texts;
     }
     std::string list_file() {
-        return platform::read_whole_file(audio_file_path(state_)).value_or("<none>");
+        return platform::read_whole_file(audio_file_path(environment_)).value_or("<none>");
     }
 
     test::TempHome home_;
-    SharedState state_;
+    UserLists lists_;
+    SaverEnvironment environment_;
     std::string root_;
     std::string music_;
     QPointer<FrmAudio> editor_;
@@ -190,14 +190,14 @@ TEST_F(AudioEditor, BrowseSelectAddRemoveAndSave) {
     for (const char* name : {"a.mid", "c.wav", "a.mid", "b.MID", "c.wav", "d.Wav", "e.rmi"})
         expected += music_ + "/" + name + "\r\n";
     EXPECT_EQ(list_file(), expected);
-    EXPECT_EQ(state_.audio_list.size(), 7u);
+    EXPECT_EQ(lists_.audio_list.size(), 7u);
 }
 
 TEST_F(AudioEditor, LimitMessageOnceAndCancelLeavesTheFile) {
     std::string full;
     for (int i = 0; i < audio_limit - 1; ++i) full += music_ + "/a.mid\r\n";
-    std::ofstream(audio_file_path(state_), std::ios::binary) << full;
-    state_.audio_browse_path = music_ + "/";
+    std::ofstream(audio_file_path(environment_), std::ios::binary) << full;
+    environment_.audio_browse_path = music_ + "/";
     std::vector<std::string> messages;
     platform::set_message_box_handler([&](const platform::MessageRequest& request) {
         messages.push_back(request.title + "|" + request.text);
@@ -227,8 +227,8 @@ TEST_F(AudioEditor, LimitMessageOnceAndCancelLeavesTheFile) {
 TEST_F(AudioEditor, AnEntryWhoseFileIsMissingIsMarkedAndKept) {
     const std::string gone = "/media/stick/gone.mid";
     const std::string file = music_ + "/a.mid\r\n" + gone + "\r\n" + music_ + "/c.wav\r\n";
-    std::ofstream(audio_file_path(state_), std::ios::binary) << file;
-    state_.audio_browse_path = music_ + "/";
+    std::ofstream(audio_file_path(environment_), std::ios::binary) << file;
+    environment_.audio_browse_path = music_ + "/";
     open_editor();
     EXPECT_EQ(entries(List2()), (std::vector<std::string>{music_ + "/a.mid", "(missing) " + gone,
                                                           music_ + "/c.wav"}));
@@ -238,7 +238,7 @@ TEST_F(AudioEditor, AnEntryWhoseFileIsMissingIsMarkedAndKept) {
     click(button("Command5"));
     click(button("Command3"));
     EXPECT_EQ(list_file(), file);
-    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{music_ + "/a.mid", music_ + "/c.wav"}));
+    EXPECT_EQ(lists_.audio_list, (std::vector<std::string>{music_ + "/a.mid", music_ + "/c.wav"}));
 }
 
 TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
@@ -250,7 +250,7 @@ TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
     click(button("Command2"));
     EXPECT_EQ(entries(List2()), std::vector<std::string>{root_ + "/other/x.wav"});
     click(button("Command6"));
-    EXPECT_EQ(state_.audio_browse_path, root_ + "/other/");
+    EXPECT_EQ(environment_.audio_browse_path, root_ + "/other/");
     EXPECT_EQ(list_file(), "<none>");
 
     delete editor_;
@@ -263,7 +263,7 @@ TEST_F(AudioEditor, NextOpeningStartsInTheFileBoxFolder) {
 // says so and lists no file, so "Add All" adds none of the folder shown
 // before.
 TEST_F(AudioEditor, FolderThatCannotBeReadListsNothing) {
-    state_.audio_browse_path = music_ + "/";
+    environment_.audio_browse_path = music_ + "/";
     std::vector<platform::MessageRequest> messages;
     platform::set_message_box_handler([&](const platform::MessageRequest& request) {
         messages.push_back(request);
@@ -293,7 +293,7 @@ TEST_P(UnreadableFolderGesture, SaysItCannotBeRead) {
     const std::string locked = music_ + "/locked";
     fs::create_directories(locked);
     test::write_midi_tune(locked + "/hidden.mid", 4);
-    state_.audio_browse_path = music_ + "/";
+    environment_.audio_browse_path = music_ + "/";
     std::vector<platform::MessageRequest> messages;
     platform::set_message_box_handler([&](const platform::MessageRequest& request) {
         messages.push_back(request);
@@ -359,14 +359,14 @@ TEST_F(AudioEditor, EnterOpensTheFolder) {
 }
 
 TEST_F(AudioEditor, FolderThatIsGoneFallsBackToTheNearestFolderAbove) {
-    state_.audio_browse_path = music_ + "/gone/deeper/";
+    environment_.audio_browse_path = music_ + "/gone/deeper/";
     open_editor();
     EXPECT_EQ(Dir1().path(), music_);
     EXPECT_EQ(File1().count(), 5);
 }
 
 TEST_F(AudioEditor, DriveThatCannotBeOpenedReturnsToTheBrowseFolder) {
-    state_.audio_browse_path = music_ + "/";
+    environment_.audio_browse_path = music_ + "/";
     open_editor();
     auto& drives = child<QComboBox>("Drive1");
     const QString home_drive = drives.currentText();
@@ -385,17 +385,17 @@ TEST_F(AudioEditor, DriveThatCannotBeOpenedReturnsToTheBrowseFolder) {
 }
 
 TEST_F(AudioEditor, RootFolderGetsNoSecondSeparator) {
-    state_.audio_browse_path = "/";
+    environment_.audio_browse_path = "/";
     open_editor();
     EXPECT_EQ(File1().path(), "/");
     editor_->reject();
-    EXPECT_EQ(state_.audio_browse_path, "/");
+    EXPECT_EQ(environment_.audio_browse_path, "/");
 }
 
 TEST_F(AudioEditor, PreviewPlaysOneAtATimeAndStopsWhenTheWindowCloses) {
     test::write_tone_wav(music_ + "/long.wav", 8000);
     test::write_silent_wav(music_ + "/quiet.wav", 8000);
-    state_.audio_browse_path = music_ + "/";
+    environment_.audio_browse_path = music_ + "/";
     open_editor();
 
     std::size_t mark = test::file_size(audio_output_file());

@@ -11,7 +11,6 @@
 #include "platform/desktop/file_boxes.h"
 #include "saver/dialogs/frm_audio.h"
 #include "saver/settings/list_files.h"
-#include "saver/settings/shared_state.h"
 #include "tests/audio/sound_files.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
@@ -45,12 +44,13 @@ TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(home.data_dir());
     test::write_tone_wav(tune, 300);
-    SharedState state;
-    state.windows_dir = home.data_dir() + "/";
-    state.audio_browse_path = folder + "/";
+    UserLists lists;
+    SaverEnvironment environment;
+    environment.windows_dir = home.data_dir() + "/";
+    environment.audio_browse_path = folder + "/";
 
     {
-        FrmAudio editor(state, nullptr);
+        FrmAudio editor(lists, environment, nullptr);
         editor.show();
         editor.activateWindow();
         ASSERT_TRUE(test::pump_until([&] { return editor.isActiveWindow(); }, 10000));
@@ -60,9 +60,9 @@ TEST(NonLatinFolder, TheEditorSavesATuneThereAndTheShowPlaysIt) {
         click(*editor.findChild<QPushButton*>("Command3"));  // Save And Exit
         EXPECT_TRUE(test::pump_until([&] { return !editor.isVisible(); }, 5000));
     }
-    EXPECT_EQ(platform::read_whole_file(audio_file_path(state)), tune + "\r\n");
+    EXPECT_EQ(platform::read_whole_file(audio_file_path(environment)), tune + "\r\n");
     {
-        FrmAudio editor(state, nullptr);
+        FrmAudio editor(lists, environment, nullptr);
         EXPECT_EQ(listed(editor), std::vector<std::string>{tune}) << "the next opening";
     }
 

@@ -72,7 +72,7 @@ class AboutSystemInfo : public DialogTest {
     std::string tool_folder() const { return home_.root() + "/tools"; }
 
     void press_system_info() {
-        FrmAbout about(state_, nullptr);
+        FrmAbout about(environment_, nullptr);
         about.show();
         child<QPushButton>(about, "cmdSysInfo")->click();
     }
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With no browser to be found, the web-site button, which has the focus
 // when the box opens, reports it and the box stays open.
 TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
-    FrmAbout about(state_, nullptr);
+    FrmAbout about(environment_, nullptr);
     show_with_keyboard(about);
     const std::string path = std::getenv("PATH");
     ::unsetenv("BROWSER");
@@ -157,7 +157,7 @@ TEST_F(AboutSystemInfo, EnterPressesTheWebSiteButton) {
 }
 
 TEST_F(AboutSystemInfo, EscapeClosesTheBox) {
-    FrmAbout about(state_, nullptr);
+    FrmAbout about(environment_, nullptr);
     show_with_keyboard(about);
     press_key(Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());

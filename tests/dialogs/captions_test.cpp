@@ -7,7 +7,6 @@
 #include "platform/core/file_io.h"
 #include "saver/dialogs/frm_captions.h"
 #include "saver/settings/list_files.h"
-#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/widget_input.h"
 
@@ -28,12 +27,12 @@ const std::vector<std::string> first_run_captions = {
 class CaptionEditor : public DialogTest {
   protected:
     std::string caption_file() const {
-        return platform::read_whole_file(caption_file_path(state_)).value_or("");
+        return platform::read_whole_file(caption_file_path(environment_)).value_or("");
     }
 };
 
 TEST_F(CaptionEditor, EnterAddsTheTypedCaptionAndKeepsIt) {
-    FrmCaptions dialog(state_, nullptr);
+    FrmCaptions dialog(lists_, environment_, nullptr);
     EXPECT_EQ(list_of(dialog), first_run_captions);
     show_with_keyboard(dialog);
     press_key(Qt::Key_Tab);  // from the list to the text box
@@ -50,13 +49,13 @@ TEST_F(CaptionEditor, EnterAddsTheTypedCaptionAndKeepsIt) {
     // Alt+E is "Save And Exit": the file holds the list, commas included.
     ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command1"), Qt::Key_E));
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(state_.captions, expected);
-    EXPECT_EQ(read_list_file(caption_file_path(state_)), expected);
+    EXPECT_EQ(lists_.captions, expected);
+    EXPECT_EQ(read_list_file(caption_file_path(environment_)), expected);
 }
 
 TEST_F(CaptionEditor, AddRemoveAndCancel) {
     const std::string before = caption_file();
-    FrmCaptions dialog(state_, nullptr);
+    FrmCaptions dialog(lists_, environment_, nullptr);
     auto* add = child<QPushButton>(dialog, "Command2");
     auto* remove = child<QPushButton>(dialog, "Command4");
     auto* list = child<QListWidget>(dialog, "List1");
@@ -76,15 +75,15 @@ TEST_F(CaptionEditor, AddRemoveAndCancel) {
 
     child<QPushButton>(dialog, "Command3")->click();
     EXPECT_EQ(caption_file(), before);
-    EXPECT_EQ(state_.captions, first_run_captions);
-    FrmCaptions reopened(state_, nullptr);
+    EXPECT_EQ(lists_.captions, first_run_captions);
+    FrmCaptions reopened(lists_, environment_, nullptr);
     EXPECT_EQ(list_of(reopened), first_run_captions);
 }
 
 // A removal leaves nothing selected, so pressing the button again removes
 // nothing more.
 TEST_F(CaptionEditor, RemovingLeavesNothingSelected) {
-    FrmCaptions dialog(state_, nullptr);
+    FrmCaptions dialog(lists_, environment_, nullptr);
     show_with_keyboard(dialog);
     auto* list = child<QListWidget>(dialog, "List1");
     const QPoint first = list->visualItemRect(list->item(0)).center();
@@ -117,8 +116,8 @@ class CaptionListKey : public CaptionEditor, public testing::WithParamInterface<
 
 TEST_P(CaptionListKey, SelectsTheCaptionThatRemoveRemoves) {
     const std::vector<std::string> four = {"Aurora", "Blizzard", "Comet", "Drift"};
-    ASSERT_TRUE(write_list_file(caption_file_path(state_), four).ok());
-    FrmCaptions dialog(state_, nullptr);
+    ASSERT_TRUE(write_list_file(caption_file_path(environment_), four).ok());
+    FrmCaptions dialog(lists_, environment_, nullptr);
     show_with_keyboard(dialog);
     press_key(GetParam().key, GetParam().modifiers);
     ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command4"), Qt::Key_R));
@@ -131,18 +130,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, CaptionListKey, testing::ValuesIn(moving_keys),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(CaptionEditor, SavingAnEmptyListWritesAnEmptyFile) {
-    FrmCaptions dialog(state_, nullptr);
+    FrmCaptions dialog(lists_, environment_, nullptr);
     child<QListWidget>(dialog, "List1")->clear();
     child<QPushButton>(dialog, "Command1")->click();
-    EXPECT_TRUE(state_.captions.empty());
+    EXPECT_TRUE(lists_.captions.empty());
     EXPECT_EQ(caption_file(), "");
 }
 
 TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
     std::vector<std::string> hundred;
     for (int i = 1; i <= 100; ++i) hundred.push_back("Caption " + std::to_string(i));
-    ASSERT_TRUE(write_list_file(caption_file_path(state_), hundred).ok());
-    FrmCaptions dialog(state_, nullptr);
+    ASSERT_TRUE(write_list_file(caption_file_path(environment_), hundred).ok());
+    FrmCaptions dialog(lists_, environment_, nullptr);
     ASSERT_EQ(list_of(dialog), hundred);
 
     child<QLineEdit>(dialog, "Text1")->setText("One too many");
@@ -152,8 +151,8 @@ TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
     EXPECT_EQ(list_of(dialog), hundred);
 
     child<QPushButton>(dialog, "Command1")->click();
-    EXPECT_EQ(state_.captions.size(), 100u);
-    EXPECT_EQ(read_list_file(caption_file_path(state_)), hundred);
+    EXPECT_EQ(lists_.captions.size(), 100u);
+    EXPECT_EQ(read_list_file(caption_file_path(environment_)), hundred);
 }
 
 // A list written by another tool or by hand: it opens whole, adding stays
@@ -161,8 +160,8 @@ TEST_F(CaptionEditor, HoldsAtMostOneHundredCaptions) {
 TEST_F(CaptionEditor, ALongerListOpensWholeAndIsSavedWhole) {
     std::vector<std::string> long_list;
     for (int i = 1; i <= 150; ++i) long_list.push_back("Caption " + std::to_string(i));
-    ASSERT_TRUE(write_list_file(caption_file_path(state_), long_list).ok());
-    FrmCaptions dialog(state_, nullptr);
+    ASSERT_TRUE(write_list_file(caption_file_path(environment_), long_list).ok());
+    FrmCaptions dialog(lists_, environment_, nullptr);
     show_with_keyboard(dialog);
     auto* list = child<QListWidget>(dialog, "List1");
     ASSERT_EQ(list_of(dialog), long_list);
@@ -176,8 +175,8 @@ TEST_F(CaptionEditor, ALongerListOpensWholeAndIsSavedWhole) {
     ASSERT_TRUE(press_access_key(*child<QPushButton>(dialog, "Command1"), Qt::Key_E));
 
     long_list.erase(long_list.begin());
-    EXPECT_EQ(read_list_file(caption_file_path(state_)), long_list);
-    EXPECT_EQ(state_.captions,
+    EXPECT_EQ(read_list_file(caption_file_path(environment_)), long_list);
+    EXPECT_EQ(lists_.captions,
               std::vector<std::string>(long_list.begin(), long_list.begin() + caption_limit))
         << "the show takes the first 100";
 }

@@ -12,7 +12,7 @@ class ConfigurationWindow : public DialogTest {};
 
 TEST_F(ConfigurationWindow, MissingCatalogueShowsTheError) {
     bool unloaded = false;
-    FrmConfiguration window(state_, shows_, [&] { unloaded = true; });
+    FrmConfiguration window(held_, lists_, environment_, shows_, [&] { unloaded = true; });
     window.show_window();
     child<QPushButton>(window, "Command3")->click();
     ASSERT_EQ(messages.size(), 1u);
@@ -27,7 +27,7 @@ TEST_F(ConfigurationWindow, MissingCatalogueShowsTheError) {
 
 TEST_F(ConfigurationWindow, StartsTheCatalogueEachTimeAndExitUnloads) {
     bool unloaded = false;
-    FrmConfiguration window(state_, shows_, [&] { unloaded = true; });
+    FrmConfiguration window(held_, lists_, environment_, shows_, [&] { unloaded = true; });
     window.show_window();
     const std::string first = home_.root() + "/first";
     write_marker_program(install_dir() + "tarnix_products", first);

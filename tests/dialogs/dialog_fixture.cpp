@@ -17,8 +17,8 @@ namespace corvala::test {
 DialogTest::DialogTest() {
     std::filesystem::create_directories(install_dir());
     home_.install_at(install_dir());
-    state_.windows_dir = with_trailing_separator(platform::windows_directory());
-    load_settings(state_);
+    environment_.windows_dir = with_trailing_separator(platform::windows_directory());
+    load_settings(held_, environment_);
     platform::set_message_box_handler([this](const platform::MessageRequest& request) {
         messages.push_back(request);
         return platform::MessageResult::Ok;

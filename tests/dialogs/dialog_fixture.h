@@ -1,5 +1,5 @@
 // What the window tests share: a temporary home with an installation folder
-// and first-run lists, a state loaded from it, recorded message boxes, and
+// and first-run lists, settings loaded from it, recorded message boxes, and
 // real keyboard input through xdotool.
 #pragma once
 
@@ -11,7 +11,10 @@
 
 #include "platform/desktop/message_box.h"
 #include "saver/scene/scene_entry.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/list_files.h"
+#include "saver/settings/saver_environment.h"
+#include "saver/settings/settings.h"
+#include "saver/show/show_run_state.h"
 #include "tests/support/temp_home.h"
 
 namespace corvala::test {
@@ -26,8 +29,11 @@ class DialogTest : public testing::Test {
     std::vector<platform::MessageRequest> messages;
 
     TempHome home_;
-    SharedState state_;
-    SceneShows shows_{state_};
+    HeldSettings held_;
+    UserLists lists_;
+    SaverEnvironment environment_;
+    ShowRunState run_;
+    SceneShows shows_{held_, lists_, environment_, run_};
 };
 
 template <class T>

@@ -14,7 +14,6 @@
 #include "saver/dialogs/frm_configuration.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/frm_options.h"
-#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace corvala::test {
@@ -81,7 +80,7 @@ void check_window(QWidget& window, const WindowTable& table) {
 class DialogLayout : public DialogTest {};
 
 TEST_F(DialogLayout, ConfigurationWindow) {
-    FrmConfiguration window(state_, shows_, [] {});
+    FrmConfiguration window(held_, lists_, environment_, shows_, [] {});
     window.show_window();
     check_window(
         window,
@@ -106,7 +105,7 @@ TEST_F(DialogLayout, ConfigurationWindow) {
 }
 
 TEST_F(DialogLayout, OptionsDialog) {
-    FrmOptions dialog(state_, nullptr);
+    FrmOptions dialog(held_, lists_, environment_, nullptr);
     check_window(
         dialog,
         {"Screen Saver Options",
@@ -191,7 +190,7 @@ TEST_F(DialogLayout, OptionsDialog) {
 }
 
 TEST_F(DialogLayout, CaptionEditor) {
-    FrmCaptions dialog(state_, nullptr);
+    FrmCaptions dialog(lists_, environment_, nullptr);
     check_window(
         dialog,
         {"Edit Screen Saver Captions",
@@ -214,7 +213,7 @@ TEST_F(DialogLayout, CaptionEditor) {
 }
 
 TEST_F(DialogLayout, ChangePasswordDialog) {
-    FrmNewPassword dialog(state_, nullptr);
+    FrmNewPassword dialog(held_, environment_, nullptr);
     check_window(
         dialog, {"Change  Password",
                  5265,
@@ -240,15 +239,15 @@ TEST_F(DialogLayout, ChangePasswordDialog) {
 // At 120 dots per inch (12 twips per pixel) every value is converted on its
 // own and rounded to the nearest pixel.
 TEST_F(DialogLayout, FollowsTheScreenFactor) {
-    state_.twips_per_pixel_x = 12;
-    state_.twips_per_pixel_y = 12;
-    FrmNewPassword dialog(state_, nullptr);
+    environment_.twips_per_pixel_x = 12;
+    environment_.twips_per_pixel_y = 12;
+    FrmNewPassword dialog(held_, environment_, nullptr);
     EXPECT_EQ(dialog.size(), QSize(439, 129));  // 5265 x 1545 twips
     EXPECT_EQ(child<QWidget>(dialog, "NewPassword")->geometry(), QRect(165, 53, 134, 28));
 }
 
 TEST_F(DialogLayout, AboutBox) {
-    FrmAbout dialog(state_, nullptr);
+    FrmAbout dialog(environment_, nullptr);
     check_window(
         dialog,
         {"About Corvala Screen Saver", 6390, 4740, {}, {"Command1", "cmdOK", "cmdSysInfo"}});

@@ -71,7 +71,7 @@ class LockHeld : public DialogTest {
 
 TEST_F(LockHeld, OptionsKeepPaintingUnderABusyCursorUntilItComesFree) {
     StoppedLockHolder holder(hive());
-    FrmOptions dialog(state_, nullptr);
+    FrmOptions dialog(held_, lists_, environment_, nullptr);
     show_with_keyboard(dialog);
     PaintCounter counter(dialog);
     bool busy = false;

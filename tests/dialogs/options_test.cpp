@@ -8,7 +8,6 @@
 #include "saver/dialogs/frm_options.h"
 #include "saver/settings/password_scrambler.h"
 #include "saver/settings/settings.h"
-#include "saver/settings/shared_state.h"
 #include "saver/startup/load_settings.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
@@ -27,7 +26,7 @@ void store(std::string_view key, std::string_view value) {
 
 struct OptionsCase {
     const char* name;
-    const char* key;
+    Setting setting;
     const char* stored_text;
     const char* slider;
     int shown;
@@ -42,32 +41,34 @@ class OptionsRoundTrip : public DialogTest, public testing::WithParamInterface<O
 // Opening and closing without touching anything saves what was shown.
 TEST_P(OptionsRoundTrip, ShowsAndSavesBack) {
     const OptionsCase& c = GetParam();
-    store(c.key, c.stored_text);
-    load_settings(state_);
+    const std::string_view key = setting_definition(c.setting).key;
+    store(key, c.stored_text);
+    load_settings(held_, environment_);
     {
-        FrmOptions dialog(state_, nullptr);
+        FrmOptions dialog(held_, lists_, environment_, nullptr);
         EXPECT_EQ(child<QScrollBar>(dialog, c.slider)->value(), c.shown);
         // The replacement is held as soon as the dialog has opened.
-        EXPECT_EQ(setting_text(state_.settings, setting_key(c.key)), c.held_at_opening);
-        EXPECT_EQ(stored(c.key), c.stored_text);
+        EXPECT_EQ(setting_text(held_.settings, c.setting), c.held_at_opening);
+        EXPECT_EQ(stored(key), c.stored_text);
         dialog.show();
         dialog.close();
     }
-    EXPECT_EQ(stored(c.key), c.saved);
+    EXPECT_EQ(stored(key), c.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsRoundTrip,
     testing::Values(
-        OptionsCase{"DefaultFrameRate", "frame_rate", "35", "HScroll5", 7, "35", "35"},
-        OptionsCase{"ZeroFrameRate", "frame_rate", "0", "HScroll5", 4, "20", "20"},
-        OptionsCase{"FrameRateRoundsDown", "frame_rate", "37", "HScroll5", 7, "37", "35"},
-        OptionsCase{"FrameRateRoundsUp", "frame_rate", "38", "HScroll5", 8, "38", "40"},
-        OptionsCase{"ZeroCaptionPause", "scroller_delay", "0", "HScroll3", 1, "1", "1"},
-        OptionsCase{"ZeroSceneTime", "cycle_speed_value", "0", "HScroll1", 1, "1", "1"},
-        OptionsCase{"ZeroAudioPause", "audio_seconds", "0", "HScroll2", 1, "1", "1"},
-        OptionsCase{"ZeroSnow", "object_frequency", "0", "HScroll4", 1, "1", "1"},
-        OptionsCase{"OutOfRangeIsClamped", "audio_seconds", "75", "HScroll2", 60, "75", "60"}),
+        OptionsCase{"DefaultFrameRate", Setting::FrameRate, "35", "HScroll5", 7, "35", "35"},
+        OptionsCase{"ZeroFrameRate", Setting::FrameRate, "0", "HScroll5", 4, "20", "20"},
+        OptionsCase{"FrameRateRoundsDown", Setting::FrameRate, "37", "HScroll5", 7, "37", "35"},
+        OptionsCase{"FrameRateRoundsUp", Setting::FrameRate, "38", "HScroll5", 8, "38", "40"},
+        OptionsCase{"ZeroCaptionPause", Setting::ScrollerDelay, "0", "HScroll3", 1, "1", "1"},
+        OptionsCase{"ZeroSceneTime", Setting::CycleSpeedValue, "0", "HScroll1", 1, "1", "1"},
+        OptionsCase{"ZeroAudioPause", Setting::AudioSeconds, "0", "HScroll2", 1, "1", "1"},
+        OptionsCase{"ZeroSnow", Setting::ObjectFrequency, "0", "HScroll4", 1, "1", "1"},
+        OptionsCase{"OutOfRangeIsClamped", Setting::AudioSeconds, "75", "HScroll2", 60, "75",
+                    "60"}),
     [](const testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
 
 class OptionsDialog : public DialogTest {};
@@ -75,9 +76,9 @@ class OptionsDialog : public DialogTest {};
 TEST_F(OptionsDialog, OkSavesEveryControl) {
     store("misc", scrambled_form("ICE"));  // "Ok" writes the stored password back unchanged
     store("audio_on", "7");
-    load_settings(state_);
-    const std::string scrambled = state_.settings.password_scrambled;
-    FrmOptions dialog(state_, nullptr);
+    load_settings(held_, environment_);
+    const std::string scrambled = held_.settings.password_scrambled;
+    FrmOptions dialog(held_, lists_, environment_, nullptr);
     dialog.show();
     EXPECT_FALSE(child<QCheckBox>(dialog, "Check1")->isChecked());  // only 1 reads as on
     child<QScrollBar>(dialog, "HScroll1")->setValue(20);
@@ -100,7 +101,7 @@ TEST_F(OptionsDialog, OkSavesEveryControl) {
         {"misc", scrambled.c_str()}};
     for (const auto& [key, value] : expected) EXPECT_EQ(stored(key), value) << key;
 
-    FrmOptions again(state_, nullptr);
+    FrmOptions again(held_, lists_, environment_, nullptr);
     again.show();
     child<QScrollBar>(again, "HScroll5")->setValue(40);
     again.close();
@@ -108,7 +109,7 @@ TEST_F(OptionsDialog, OkSavesEveryControl) {
 }
 
 TEST_F(OptionsDialog, EscapeNeitherClosesNorSaves) {
-    FrmOptions dialog(state_, nullptr);
+    FrmOptions dialog(held_, lists_, environment_, nullptr);
     show_with_keyboard(dialog);
     press_key(Qt::Key_Right);
     press_key(Qt::Key_Escape);
@@ -125,7 +126,7 @@ TEST_F(OptionsDialog, EscapeNeitherClosesNorSaves) {
 // The keys move a slider as they moved the horizontal scroll bar: Up and
 // Page Up towards the minimum, Down and Page Down towards the maximum.
 TEST_F(OptionsDialog, SliderKeysAsOnAScrollBar) {
-    FrmOptions dialog(state_, nullptr);
+    FrmOptions dialog(held_, lists_, environment_, nullptr);
     show_with_keyboard(dialog);
     auto* slider = child<QScrollBar>(dialog, "HScroll1");
     ASSERT_EQ(slider->value(), 7);
@@ -140,7 +141,7 @@ TEST_F(OptionsDialog, SliderKeysAsOnAScrollBar) {
 
 // The slider with the focus looks different from itself without it.
 TEST_F(OptionsDialog, FocusedSliderShowsAFocusMark) {
-    FrmOptions dialog(state_, nullptr);
+    FrmOptions dialog(held_, lists_, environment_, nullptr);
     show_with_keyboard(dialog);
     auto* first = child<QScrollBar>(dialog, "HScroll1");
     auto* second = child<QScrollBar>(dialog, "HScroll4");

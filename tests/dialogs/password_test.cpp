@@ -9,7 +9,7 @@
 #include "saver/dialog_logic/unshift_text.h"
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/settings/password_scrambler.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/settings_table.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/widget_input.h"
@@ -79,7 +79,7 @@ class ChangePasswordEntries : public DialogTest,
 
 TEST_P(ChangePasswordEntries, AreCheckedAndStored) {
     const PasswordCase& c = GetParam();
-    FrmNewPassword dialog(state_, nullptr);
+    FrmNewPassword dialog(held_, environment_, nullptr);
     dialog.show();
     child<QLineEdit>(dialog, "NewPassword")->setText(QString::fromUtf8(c.first));
     child<QLineEdit>(dialog, "NewPassword2")->setText(QString::fromUtf8(c.second));
@@ -89,11 +89,11 @@ TEST_P(ChangePasswordEntries, AreCheckedAndStored) {
         EXPECT_EQ(messages[0].text.substr(0, std::string(c.message).size()), c.message);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(stored_misc(), "<missing>");
-        EXPECT_EQ(state_.password, "");
+        EXPECT_EQ(held_.password, "");
     } else {
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(state_.password, c.stored);
+        EXPECT_EQ(held_.password, c.stored);
         EXPECT_EQ(stored_misc(), scrambled_form(c.stored));
     }
 }
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ChangePasswordDialog : public DialogTest {};
 
 TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
-    FrmNewPassword dialog(state_, nullptr);
+    FrmNewPassword dialog(held_, environment_, nullptr);
     dialog.show();
     auto* first = child<QLineEdit>(dialog, "NewPassword");
     auto* second = child<QLineEdit>(dialog, "NewPassword2");
@@ -154,7 +154,7 @@ TEST_F(ChangePasswordDialog, MessagesAndWhatTheBoxesKeep) {
 }
 
 TEST_F(ChangePasswordDialog, EnterAndEscapeDoNothing) {
-    FrmNewPassword dialog(state_, nullptr);
+    FrmNewPassword dialog(held_, environment_, nullptr);
     show_with_keyboard(dialog);
     type_keys("abc");
     press_key(Qt::Key_Tab);

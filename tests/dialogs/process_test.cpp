@@ -7,7 +7,8 @@
 #include "platform/desktop/window_lookup.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/password_scrambler.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
+#include "saver/settings/settings_table.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/focus_mark.h"
 #include "tests/support/program_runner.h"
@@ -95,7 +96,7 @@ TEST_F(DialogsProgram, CaptionAddedByEnterIsSaved) {
     command_output("xdotool type --delay 20 'Northern lights'");
     command_output("xdotool key Return alt+e");
     ASSERT_TRUE(wait_for_no_window("Edit Screen Saver Captions", timeout_ms));
-    const auto captions = read_list_file(caption_file_path(state_));
+    const auto captions = read_list_file(caption_file_path(environment_));
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[2], "Northern lights");
 }

@@ -13,7 +13,6 @@
 #include "saver/dialogs/frm_newpassword.h"
 #include "saver/dialogs/frm_options.h"
 #include "saver/settings/list_files.h"
-#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace corvala::test {
@@ -36,7 +35,7 @@ class SaveFailure : public DialogTest {
 
 TEST_F(SaveFailure, OptionsSaySoOnceAndClose) {
     block_writes_to(hive());
-    FrmOptions dialog(state_, nullptr);
+    FrmOptions dialog(held_, lists_, environment_, nullptr);
     dialog.show();
     dialog.close();
     expect_one_message_naming(hive());
@@ -45,7 +44,7 @@ TEST_F(SaveFailure, OptionsSaySoOnceAndClose) {
 
 TEST_F(SaveFailure, ChangePasswordStaysOpenAndKeepsTheOldPassword) {
     block_writes_to(hive());
-    FrmNewPassword dialog(state_, nullptr);
+    FrmNewPassword dialog(held_, environment_, nullptr);
     dialog.show();
     child<QLineEdit>(dialog, "NewPassword")->setText("ice");
     child<QLineEdit>(dialog, "NewPassword2")->setText("ice");
@@ -53,31 +52,31 @@ TEST_F(SaveFailure, ChangePasswordStaysOpenAndKeepsTheOldPassword) {
     expect_one_message_naming(hive());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(child<QLineEdit>(dialog, "NewPassword")->text(), "ICE");
-    EXPECT_EQ(state_.password, "");
-    EXPECT_EQ(state_.settings.password_scrambled, "");
+    EXPECT_EQ(held_.password, "");
+    EXPECT_EQ(held_.settings.password_scrambled, "");
 }
 
 TEST_F(SaveFailure, CaptionEditorStaysOpenWithTheEdits) {
-    block_writes_to(caption_file_path(state_));
-    FrmCaptions dialog(state_, nullptr);
+    block_writes_to(caption_file_path(environment_));
+    FrmCaptions dialog(lists_, environment_, nullptr);
     dialog.show();
-    const auto loaded = state_.captions;
+    const auto loaded = lists_.captions;
     child<QLineEdit>(dialog, "Text1")->setText("Aurora");
     child<QPushButton>(dialog, "Command2")->click();
     child<QPushButton>(dialog, "Command1")->click();
-    expect_one_message_naming(caption_file_path(state_));
+    expect_one_message_naming(caption_file_path(environment_));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(child<QListWidget>(dialog, "List1")->count(), 3);
-    EXPECT_EQ(state_.captions, loaded);
+    EXPECT_EQ(lists_.captions, loaded);
 }
 
 TEST_F(SaveFailure, AudioEditorStaysOpen) {
-    block_writes_to(audio_file_path(state_));
-    state_.audio_browse_path = install_dir();
-    FrmAudio dialog(state_, nullptr);
+    block_writes_to(audio_file_path(environment_));
+    environment_.audio_browse_path = install_dir();
+    FrmAudio dialog(lists_, environment_, nullptr);
     dialog.show();
     child<QPushButton>(dialog, "Command3")->click();
-    expect_one_message_naming(audio_file_path(state_));
+    expect_one_message_naming(audio_file_path(environment_));
     EXPECT_TRUE(dialog.isVisible());
 }
 

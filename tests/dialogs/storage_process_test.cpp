@@ -8,7 +8,8 @@
 #include "platform/core/settings_store.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/password_scrambler.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
+#include "saver/settings/settings_table.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/folder_trouble.h"
 #include "tests/support/program_runner.h"
@@ -91,11 +92,11 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     // One tune in the list, so that saving it has something to write.
     const std::string tune = install_dir() + "tune.mid";
     ASSERT_TRUE(platform::write_file_atomically(tune, "MThd tune").ok());
-    ASSERT_TRUE(write_list_file(audio_file_path(state_), {tune}).ok());
+    ASSERT_TRUE(write_list_file(audio_file_path(environment_), {tune}).ok());
     FolderTrouble trouble(GetParam().trouble, home_.data_dir());
     if (!trouble.unavailable().empty()) GTEST_SKIP() << trouble.unavailable();
-    const auto captions = platform::read_whole_file(caption_file_path(state_));
-    const auto audio = platform::read_whole_file(audio_file_path(state_));
+    const auto captions = platform::read_whole_file(caption_file_path(environment_));
+    const auto audio = platform::read_whole_file(audio_file_path(environment_));
     RunningProgram program = trouble.start(saver_program(), {"/C"});
     focus_window(std::string(configuration_title));
     command_output("xdotool key alt+o");
@@ -106,9 +107,10 @@ TEST_P(EditorTrouble, SaysSoAndStaysOpenWithTheEdits) {
     command_output("xdotool key alt+e");
     answer_failure_message();
     EXPECT_TRUE(wait_for_window(GetParam().title, timeout_ms)) << "stays open";
-    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path(state_))),
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, caption_file_path(environment_))),
               captions);
-    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path(state_))), audio);
+    EXPECT_EQ(platform::read_whole_file(trouble.seen_by(program, audio_file_path(environment_))),
+              audio);
 }
 
 std::string stored(std::string_view key) {

@@ -65,9 +65,16 @@ MotifHints motif_hints(const std::string& properties) {
 constexpr unsigned long motif_minimise = 0x8;   // function; decoration 0x20
 constexpr unsigned long motif_maximise = 0x10;  // function; decoration 0x40
 
+// What the dialogs are opened over.
+struct DialogParts {
+    HeldSettings& held;
+    UserLists& lists;
+    SaverEnvironment& environment;
+};
+
 struct DialogCase {
     const char* name;
-    std::function<std::unique_ptr<QDialog>(SharedState& state, QWidget* owner)> open;
+    std::function<std::unique_ptr<QDialog>(const DialogParts& parts, QWidget* owner)> open;
 };
 
 void PrintTo(const DialogCase& dialog, std::ostream* out) { *out << dialog.name; }
@@ -84,9 +91,9 @@ class UnderWindowManager : public DialogTest, public testing::WithParamInterface
 };
 
 TEST_P(UnderWindowManager, DialogTransientForItsOwnerWithoutMinimiseOrMaximise) {
-    FrmConfiguration owner(state_, shows_, [] {});
+    FrmConfiguration owner(held_, lists_, environment_, shows_, [] {});
     owner.show_window();
-    const std::unique_ptr<QDialog> dialog = GetParam().open(state_, &owner);
+    const std::unique_ptr<QDialog> dialog = GetParam().open({held_, lists_, environment_}, &owner);
     dialog->setModal(true);
     dialog->show();
     const std::string properties = managed_properties(*dialog);
@@ -104,20 +111,28 @@ TEST_P(UnderWindowManager, DialogTransientForItsOwnerWithoutMinimiseOrMaximise) 
     dialog->hide();
 }
 
-template <typename Dialog>
-std::unique_ptr<QDialog> make(SharedState& state, QWidget* owner) {
-    return std::make_unique<Dialog>(state, owner);
+std::unique_ptr<QDialog> about_box(const DialogParts& parts, QWidget* owner) {
+    return std::make_unique<FrmAbout>(parts.environment, owner);
+}
+std::unique_ptr<QDialog> audio_editor(const DialogParts& parts, QWidget* owner) {
+    return std::make_unique<FrmAudio>(parts.lists, parts.environment, owner);
+}
+std::unique_ptr<QDialog> options(const DialogParts& parts, QWidget* owner) {
+    return std::make_unique<FrmOptions>(parts.held, parts.lists, parts.environment, owner);
+}
+std::unique_ptr<QDialog> caption_editor(const DialogParts& parts, QWidget* owner) {
+    return std::make_unique<FrmCaptions>(parts.lists, parts.environment, owner);
+}
+std::unique_ptr<QDialog> change_password(const DialogParts& parts, QWidget* owner) {
+    return std::make_unique<FrmNewPassword>(parts.held, parts.environment, owner);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, UnderWindowManager,
-                         testing::Values(DialogCase{"AboutBox", make<FrmAbout>},
-                                         DialogCase{"AudioEditor", make<FrmAudio>},
-                                         DialogCase{"Options", make<FrmOptions>},
-                                         DialogCase{"CaptionEditor", make<FrmCaptions>},
-                                         DialogCase{"ChangePassword", make<FrmNewPassword>}),
-                         [](const testing::TestParamInfo<DialogCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryDialog, UnderWindowManager,
+    testing::Values(DialogCase{"AboutBox", about_box}, DialogCase{"AudioEditor", audio_editor},
+                    DialogCase{"Options", options}, DialogCase{"CaptionEditor", caption_editor},
+                    DialogCase{"ChangePassword", change_password}),
+    [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace corvala::test

@@ -15,7 +15,7 @@ class FrameDecisionsTest : public ::testing::Test {
             return prompt_available;
         };
     }
-    SharedState s;
+    ShowRunState run;
     PasswordHooks hooks;
     bool password_on = false;
     bool prompt_available = true;
@@ -23,62 +23,62 @@ class FrameDecisionsTest : public ::testing::Test {
 };
 
 TEST_F(FrameDecisionsTest, TwentyThreeMovesEndTheShowTwentyTwoDoNot) {
-    s.activity_count = 22;
-    test_activity(s, hooks);
-    EXPECT_FALSE(s.quit_requested);
-    EXPECT_EQ(s.activity_count, 22);
-    s.activity_count = 23;
-    test_activity(s, hooks);
-    EXPECT_TRUE(s.quit_requested);
-    EXPECT_EQ(s.activity_count, 0);
-    EXPECT_TRUE(loop_should_end(s));
+    run.activity_count = 22;
+    test_activity(run, hooks);
+    EXPECT_FALSE(run.quit_requested);
+    EXPECT_EQ(run.activity_count, 22);
+    run.activity_count = 23;
+    test_activity(run, hooks);
+    EXPECT_TRUE(run.quit_requested);
+    EXPECT_EQ(run.activity_count, 0);
+    EXPECT_TRUE(loop_should_end(run));
 }
 
 TEST_F(FrameDecisionsTest, EightiethFrameClearsTheCount) {
     std::int32_t counter = 78;
-    s.activity_count = 20;
-    count_frame(counter, s);
+    run.activity_count = 20;
+    count_frame(counter, run);
     EXPECT_EQ(counter, 79);
-    EXPECT_EQ(s.activity_count, 20);
-    count_frame(counter, s);
+    EXPECT_EQ(run.activity_count, 20);
+    count_frame(counter, run);
     EXPECT_EQ(counter, 0);
-    EXPECT_EQ(s.activity_count, 0);
+    EXPECT_EQ(run.activity_count, 0);
 }
 
 TEST_F(FrameDecisionsTest, PasswordOptionOpensOnePromptAndKeepsTheShow) {
     password_on = true;
-    s.activity_count = 30;
-    test_activity(s, hooks);
-    EXPECT_TRUE(s.password_prompt);
-    EXPECT_FALSE(s.quit_requested);
-    s.activity_count = 30;
-    test_activity(s, hooks);
+    run.activity_count = 30;
+    test_activity(run, hooks);
+    EXPECT_TRUE(run.password_prompt);
+    EXPECT_FALSE(run.quit_requested);
+    run.activity_count = 30;
+    test_activity(run, hooks);
     EXPECT_EQ(prompts_opened, 1);
-    EXPECT_EQ(s.activity_count, 0);
+    EXPECT_EQ(run.activity_count, 0);
     // The option goes off while the prompt is open: quit once it closes.
     password_on = false;
-    s.activity_count = 30;
-    test_activity(s, hooks);
-    EXPECT_TRUE(s.quit_requested);
-    EXPECT_FALSE(loop_should_end(s));
-    s.password_prompt = false;
-    EXPECT_TRUE(loop_should_end(s));
+    run.activity_count = 30;
+    test_activity(run, hooks);
+    EXPECT_TRUE(run.quit_requested);
+    EXPECT_FALSE(loop_should_end(run));
+    run.password_prompt = false;
+    EXPECT_TRUE(loop_should_end(run));
 }
 
 TEST_F(FrameDecisionsTest, PreviewAndMissingPromptEndTheShowWithoutAPrompt) {
     password_on = true;
-    s.config_preview = true;
-    s.activity_count = 23;
-    test_activity(s, hooks);
-    EXPECT_TRUE(s.quit_requested);
+    run.config_preview = true;
+    run.activity_count = 23;
+    test_activity(run, hooks);
+    EXPECT_TRUE(run.quit_requested);
     EXPECT_EQ(prompts_opened, 0);
 
-    s = SharedState{};
+    run = ShowRunState{};
     prompt_available = false;
-    s.activity_count = 23;
-    test_activity(s, hooks);
-    EXPECT_TRUE(s.quit_requested);
-    EXPECT_FALSE(s.password_prompt);
+    run.activity_count = 23;
+    test_activity(run, hooks);
+    EXPECT_TRUE(run.quit_requested);
+    EXPECT_FALSE(run.password_prompt);
 }
 
 TEST_F(FrameDecisionsTest, AnAnswerIsDueForCloseRequestsInputOverTheThresholdAndQuits) {
@@ -98,11 +98,11 @@ TEST_F(FrameDecisionsTest, AnAnswerIsDueForCloseRequestsInputOverTheThresholdAnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s.saver_running = c.saver_running;
-        s.quit_requested = c.quit_requested;
-        s.password_prompt = c.password_prompt;
-        s.activity_count = c.activity_count;
-        EXPECT_EQ(answer_due(s), c.due);
+        run.saver_running = c.saver_running;
+        run.quit_requested = c.quit_requested;
+        run.password_prompt = c.password_prompt;
+        run.activity_count = c.activity_count;
+        EXPECT_EQ(answer_due(run), c.due);
     }
 }
 

@@ -10,7 +10,8 @@
 
 #include "platform/desktop/message_box.h"
 #include "saver/scene/frm_checkpassword.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/settings.h"
+#include "saver/show/show_run_state.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/widget_input.h"
 
@@ -20,12 +21,13 @@ namespace {
 class PasswordPrompt : public testing::Test {
   protected:
     void SetUp() override {
-        // A second SetUp in a test starts over from a fresh state.
-        state_ = SharedState{};
-        state_.password_prompt = true;
-        state_.activity_count = 30;
-        state_.password = "SECRET";
-        prompt_ = new FrmCheckpassword(state_);
+        // A second SetUp in a test starts over from fresh settings and run state.
+        held_ = HeldSettings{};
+        run_ = ShowRunState{};
+        run_.password_prompt = true;
+        run_.activity_count = 30;
+        held_.password = "SECRET";
+        prompt_ = new FrmCheckPassword(held_, run_);
         prompt_->show();
         prompt_->activateWindow();
         ASSERT_TRUE(test::pump_until([&] { return prompt_->isActiveWindow(); }, 5000));
@@ -45,14 +47,15 @@ class PasswordPrompt : public testing::Test {
     }
     void expect_closed_with_show_going_on() {
         EXPECT_TRUE(prompt_.isNull() || prompt_->is_unloaded());
-        EXPECT_FALSE(state_.password_prompt);
-        EXPECT_EQ(state_.activity_count, 0);
-        EXPECT_EQ(state_.redraw_pending, 1);
-        EXPECT_FALSE(state_.quit_requested);
+        EXPECT_FALSE(run_.password_prompt);
+        EXPECT_EQ(run_.activity_count, 0);
+        EXPECT_EQ(run_.redraw_pending, 1);
+        EXPECT_FALSE(run_.quit_requested);
     }
 
-    SharedState state_;
-    QPointer<FrmCheckpassword> prompt_;
+    HeldSettings held_;
+    ShowRunState run_;
+    QPointer<FrmCheckPassword> prompt_;
 };
 
 TEST_F(PasswordPrompt, LaysOutItsControlsInTwips) {
@@ -87,10 +90,10 @@ TEST_F(PasswordPrompt, RightPasswordInAnyCaseEndsTheShow) {
         if (prompt_.isNull()) SetUp();
         test::type_keys(typed);
         test::press_key(Qt::Key_Return);
-        EXPECT_TRUE(state_.quit_requested) << typed;
-        EXPECT_FALSE(state_.password_prompt);
-        EXPECT_EQ(state_.activity_count, 0);
-        EXPECT_EQ(state_.redraw_pending, 1);
+        EXPECT_TRUE(run_.quit_requested) << typed;
+        EXPECT_FALSE(run_.password_prompt);
+        EXPECT_EQ(run_.activity_count, 0);
+        EXPECT_EQ(run_.redraw_pending, 1);
         EXPECT_NE(QGuiApplication::overrideCursor(), nullptr) << "the cursor is hidden again";
         EXPECT_TRUE(prompt_gone());
     }
@@ -113,16 +116,16 @@ TEST_F(PasswordPrompt, WrongPasswordShowsTheMessageAndKeepsThePrompt) {
     EXPECT_FALSE(prompt_->is_unloaded());
     EXPECT_TRUE(prompt_->text_box().text().isEmpty());
     EXPECT_TRUE(prompt_->text_box().hasFocus());
-    EXPECT_TRUE(state_.password_prompt);
-    EXPECT_FALSE(state_.quit_requested);
+    EXPECT_TRUE(run_.password_prompt);
+    EXPECT_FALSE(run_.quit_requested);
 
     test::type_keys("secret");
     test::press_key(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(state_.quit_requested);
+    EXPECT_TRUE(run_.quit_requested);
 }
 
 TEST_F(PasswordPrompt, EmptyPasswordTakesOnlyAnEmptyEntry) {
-    state_.password.clear();
+    held_.password.clear();
     int boxes = 0;
     platform::set_message_box_handler([&](const platform::MessageRequest&) {
         ++boxes;
@@ -131,9 +134,9 @@ TEST_F(PasswordPrompt, EmptyPasswordTakesOnlyAnEmptyEntry) {
     test::type_keys("x");
     test::press_key(Qt::Key_Return);
     EXPECT_EQ(boxes, 1);
-    EXPECT_FALSE(state_.quit_requested);
+    EXPECT_FALSE(run_.quit_requested);
     test::press_key(Qt::Key_Return);
-    EXPECT_TRUE(state_.quit_requested);
+    EXPECT_TRUE(run_.quit_requested);
 }
 
 TEST_F(PasswordPrompt, CancelTimeLimitAndOutsideCloseLetTheShowGoOn) {
@@ -161,7 +164,7 @@ TEST_F(PasswordPrompt, EscapeDoesNothing) {
     ASSERT_FALSE(prompt_.isNull());
     EXPECT_FALSE(prompt_->is_unloaded());
     EXPECT_EQ(prompt_->text_box().text(), "abc");
-    EXPECT_TRUE(state_.password_prompt);
+    EXPECT_TRUE(run_.password_prompt);
 }
 
 TEST_F(PasswordPrompt, ClosedWhileTheMessageIsUpTheOkHandlerStops) {

@@ -11,7 +11,6 @@
 #include "pictures/flake_frames.h"
 #include "platform/core/bitmap_file.h"
 #include "saver/scene/save_wallpaper.h"
-#include "saver/settings/shared_state.h"
 #include "saver/show/scene_show.h"
 #include "tests/support/temp_home.h"
 
@@ -73,15 +72,16 @@ TEST(Wallpaper, FlakesAreOredIntoTheCleanSceneAndCutAtTheEdges) {
 
 TEST(Wallpaper, FileIsA24BitBottomUpBitmapBesideTheLists) {
     test::TempHome home;
-    SharedState state;
-    state.windows_dir = home.data_dir() + "/";
+    SaverEnvironment environment;
+    environment.windows_dir = home.data_dir() + "/";
     std::filesystem::create_directories(home.data_dir());
-    EXPECT_EQ(wallpaper_file_path(state), home.data_dir() + "/Corvala Screen Saver Image.bmp");
+    EXPECT_EQ(wallpaper_file_path(environment),
+              home.data_dir() + "/Corvala Screen Saver Image.bmp");
 
     QImage picture(33, 7, QImage::Format_RGB32);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 33; ++x) picture.setPixel(x, y, qRgb(x * 7, y * 30, 200));
-    const std::string path = wallpaper_file_path(state);
+    const std::string path = wallpaper_file_path(environment);
     ASSERT_TRUE(platform::write_bitmap_file(picture, path).ok());
 
     QFile file(QString::fromStdString(path));

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 #include "tests/support/program_runner.h"
 #include "tests/support/temp_home.h"
 

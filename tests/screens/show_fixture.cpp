@@ -6,7 +6,8 @@
 #include "platform/core/registry.h"
 #include "platform/core/settings_store.h"
 #include "saver/settings/password_scrambler.h"
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
+#include "saver/settings/settings_table.h"
 #include "tests/support/x11_helpers.h"
 
 // Xlib after Qt and GoogleTest: its macros clash with both.

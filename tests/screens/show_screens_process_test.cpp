@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "saver/settings/shared_state.h"
+#include "saver/settings/product_names.h"
 #include "tests/screens/show_fixture.h"
 #include "tests/support/x11_helpers.h"
 

@@ -34,8 +34,8 @@ class SettingsTest : public test::FreshStartupTest {
 
 TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
     home_.install_at("/opt/corvala");
-    load_settings(state_);
-    const Settings& s = state_.settings;
+    load_settings(held_, environment_);
+    const Settings& s = held_.settings;
     EXPECT_EQ(s.install_path, "/opt/corvala/");
     EXPECT_EQ(s.run_once, 1);
     EXPECT_EQ(stored("run_once"), "1");
@@ -48,13 +48,13 @@ TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
     EXPECT_EQ(s.cycle_speed_value, 7);
     EXPECT_EQ(s.object_frequency, 8);
     EXPECT_EQ(s.audio_on, "1");
-    EXPECT_EQ(state_.password, "");
+    EXPECT_EQ(held_.password, "");
 
-    const auto captions = platform::read_whole_file(caption_file_path(state_));
+    const auto captions = platform::read_whole_file(caption_file_path(environment_));
     EXPECT_EQ(captions,
               "Welcome To Corvala Screen Saver!\r\n"
               "You can adjust the frame rate and how often to have it snow.\r\n");
-    const auto audio = platform::read_whole_file(audio_file_path(state_));
+    const auto audio = platform::read_whole_file(audio_file_path(environment_));
     ASSERT_TRUE(audio);
     EXPECT_EQ(std::count(audio->begin(), audio->end(), '\n'), 10);
     EXPECT_EQ(audio->rfind("/opt/corvala/jingle_bells.mid\r\n", 0), 0u);
@@ -64,23 +64,23 @@ TEST_F(SettingsTest, FirstRunWritesTheDefaultListsAndEveryDefault) {
 TEST_F(SettingsTest, RunOnceOtherThanOneWritesOnlyTheListsThatAreMissing) {
     home_.install_at("/opt/corvala/");
     store("run_once", "2");
-    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), "").ok());
-    load_settings(state_);
-    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "");
-    EXPECT_EQ(read_list_file(audio_file_path(state_)).size(), 10u);
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(environment_), "").ok());
+    load_settings(held_, environment_);
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(environment_)), "");
+    EXPECT_EQ(read_list_file(audio_file_path(environment_)).size(), 10u);
     EXPECT_EQ(stored("run_once"), "1");
 }
 
 TEST_F(SettingsTest, TheMarkerWordOnlyCountsInLowerCase) {
     home_.install_at("EMPTY");
-    load_settings(state_);
-    EXPECT_EQ(state_.settings.install_path, "EMPTY/");
+    load_settings(held_, environment_);
+    EXPECT_EQ(held_.settings.install_path, "EMPTY/");
 }
 
 TEST_F(SettingsTest, ALoadAfterASaveGivesBackEveryValue) {
     home_.install_at("/opt/corvala/");
-    load_settings(state_);
-    Settings& s = state_.settings;
+    load_settings(held_, environment_);
+    Settings& s = held_.settings;
     s.frame_rate = 10;
     s.save_as_wallpaper = 1;
     s.scroller_delay = -3;
@@ -90,15 +90,16 @@ TEST_F(SettingsTest, ALoadAfterASaveGivesBackEveryValue) {
     s.cycle_speed_value = 1;
     s.object_frequency = 25;
     s.audio_on = "0";
-    state_.password = "S3CRET \xc3\xa9";
-    ASSERT_TRUE(save_settings(state_).ok());
+    held_.password = "S3CRET \xc3\xa9";
+    ASSERT_TRUE(save_settings(held_).ok());
     const Settings saved = s;
-    state_.windows_dir = home_.data_dir() + "/";
-    load_settings(state_);
-    EXPECT_EQ(state_.password, "S3CRET \xc3\xa9");
+    environment_.windows_dir = home_.data_dir() + "/";
+    load_settings(held_, environment_);
+    EXPECT_EQ(held_.password, "S3CRET \xc3\xa9");
     EXPECT_EQ(stored("scroller_delay"), "-3");
-    for (const auto& key : setting_keys) {
-        EXPECT_EQ(setting_text(state_.settings, key), setting_text(saved, key)) << key.key;
+    for (const SettingDefinition& definition : setting_table) {
+        EXPECT_EQ(setting_text(held_.settings, definition.id), setting_text(saved, definition.id))
+            << definition.key;
     }
 }
 
@@ -115,8 +116,8 @@ class StoredNumbers : public SettingsTest, public testing::WithParamInterface<St
 TEST_P(StoredNumbers, ReadAsWholeNumbersOrTheDefault) {
     home_.install_at("/opt/corvala/");
     store("frame_rate", GetParam().text);
-    load_settings(state_);
-    EXPECT_EQ(state_.settings.frame_rate, GetParam().frame_rate);
+    load_settings(held_, environment_);
+    EXPECT_EQ(held_.settings.frame_rate, GetParam().frame_rate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoredNumbers,
@@ -130,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredNumbers,
 TEST_F(SettingsTest, SixteenBitSettingOutsideItsWidthTakesTheDefault) {
     home_.install_at("/opt/corvala/");
     store("save_as_wallpaper", "40000");
-    load_settings(state_);
-    EXPECT_EQ(state_.settings.save_as_wallpaper, 0);
+    load_settings(held_, environment_);
+    EXPECT_EQ(held_.settings.save_as_wallpaper, 0);
 }
 
 TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndFailsWithoutLists) {
@@ -144,13 +145,13 @@ TEST_F(SettingsTest, MissingInstallPathShowsTheMessageAndFailsWithoutLists) {
                 }
                 return platform::MessageResult::Ok;
             });
-            load_settings(state_);
+            load_settings(held_, environment_);
             std::fputs("load_settings returned", stderr);
             std::exit(3);
         },
         testing::ExitedWithCode(1), "fatal message shown");
-    EXPECT_FALSE(platform::regular_file_size(caption_file_path(state_)));
-    EXPECT_FALSE(platform::regular_file_size(audio_file_path(state_)));
+    EXPECT_FALSE(platform::regular_file_size(caption_file_path(environment_)));
+    EXPECT_FALSE(platform::regular_file_size(audio_file_path(environment_)));
 }
 
 struct UnreadableHive {
@@ -184,11 +185,11 @@ TEST_P(UnreadableSettings, NamesTheFileAndTheReasonThenFails) {
                 }
                 return platform::MessageResult::Ok;
             });
-            load_settings(state_);
+            load_settings(held_, environment_);
             std::exit(3);
         },
         testing::ExitedWithCode(1), "named");
-    EXPECT_FALSE(platform::regular_file_size(caption_file_path(state_)));
+    EXPECT_FALSE(platform::regular_file_size(caption_file_path(environment_)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,6 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](const std::string& hive) { ::chmod(hive.c_str(), 0200); },
                                    "Permission denied", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A default that did not fit its width, or a key or field named twice, would
+// store one setting under another's name or read back something else.
+TEST(SettingTable, EachDefaultIsHeldAsItsTextAndEachKeyAndFieldIsNamedOnce) {
+    const Settings defaults;
+    for (std::size_t i = 0; i < setting_table.size(); ++i) {
+        const SettingDefinition& row = setting_table[i];
+        EXPECT_EQ(setting_text(defaults, row.id), row.default_text) << row.key;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(setting_table[j].key, row.key);
+            EXPECT_NE(setting_table[j].field, row.field) << row.key;
+        }
+    }
+}
 
 TEST(FatalMessage, HasTheSixLinesJoinedByCarriageReturns) {
     EXPECT_EQ(missing_install_path_message(),
@@ -247,13 +262,13 @@ class FirstRunFailure : public SettingsTest {};
 
 TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
     home_.install_at("/opt/corvala/");
-    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), "mine\r\n").ok());
+    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(environment_), "mine\r\n").ok());
     block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
     FailureMessages messages;
-    load_settings(state_);
-    load_settings(state_);
-    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), "mine\r\n");
-    EXPECT_FALSE(platform::regular_file_size(audio_file_path(state_)));
+    load_settings(held_, environment_);
+    load_settings(held_, environment_);
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(environment_)), "mine\r\n");
+    EXPECT_FALSE(platform::regular_file_size(audio_file_path(environment_)));
     EXPECT_EQ(stored("run_once"), "<none>");
     ASSERT_EQ(messages.texts.size(), 1u) << "shown once";
     EXPECT_NE(messages.texts[0].find("HKEY_CURRENT_USER.reg"), std::string::npos);
@@ -263,19 +278,18 @@ TEST_F(FirstRunFailure, AStoreThatCannotBeWrittenLeavesTheUsersListsAlone) {
 TEST_F(FirstRunFailure, AListThatCannotBeWrittenIsToldOnceAndCostsNoList) {
     home_.install_at("/opt/corvala/");
     std::filesystem::create_directories(
-        caption_file_path(state_));  // a folder where the file belongs
+        caption_file_path(environment_));  // a folder where the file belongs
     FailureMessages messages;
-    load_settings(state_);
+    load_settings(held_, environment_);
     EXPECT_EQ(stored("run_once"), "1");
     ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find(caption_file_path(state_)), std::string::npos);
-    EXPECT_EQ(read_list_file(audio_file_path(state_)).size(), 10u);
-    ASSERT_TRUE(platform::write_file_atomically(audio_file_path(state_), "mine\r\n").ok());
-    SharedState next_start;
-    next_start.windows_dir = state_.windows_dir;
-    load_settings(next_start);
+    EXPECT_NE(messages.texts[0].find(caption_file_path(environment_)), std::string::npos);
+    EXPECT_EQ(read_list_file(audio_file_path(environment_)).size(), 10u);
+    ASSERT_TRUE(platform::write_file_atomically(audio_file_path(environment_), "mine\r\n").ok());
+    HeldSettings next_start;
+    load_settings(next_start, environment_);
     EXPECT_EQ(messages.texts.size(), 1u);
-    EXPECT_EQ(platform::read_whole_file(audio_file_path(state_)), "mine\r\n");
+    EXPECT_EQ(platform::read_whole_file(audio_file_path(environment_)), "mine\r\n");
 }
 
 // Reading leaves every message to its caller: it ends nothing, shows nothing
@@ -286,13 +300,13 @@ TEST_F(FirstRunFailure, ReadingTellsWhatItMetAndShowsNothing) {
     const auto tell = [&told](const platform::FileResult& failure) {
         told.push_back(failure.path);
     };
-    EXPECT_EQ(read_settings(state_, tell), SettingsRead::InstallPathMissing);
-    EXPECT_FALSE(platform::regular_file_size(caption_file_path(state_)));
+    EXPECT_EQ(read_settings(held_, environment_, tell), SettingsRead::InstallPathMissing);
+    EXPECT_FALSE(platform::regular_file_size(caption_file_path(environment_)));
 
     home_.install_at("/opt/corvala/");
     block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
-    EXPECT_EQ(read_settings(state_, tell), SettingsRead::Read);
-    EXPECT_EQ(read_settings(state_, tell), SettingsRead::Read);
+    EXPECT_EQ(read_settings(held_, environment_, tell), SettingsRead::Read);
+    EXPECT_EQ(read_settings(held_, environment_, tell), SettingsRead::Read);
     EXPECT_EQ(told,
               std::vector<std::string>(2, platform::hive_file_path(platform::Hive::CurrentUser)));
     EXPECT_TRUE(messages.texts.empty());
@@ -303,11 +317,11 @@ TEST_F(FirstRunFailure, ReadingTellsWhatItMetAndShowsNothing) {
 TEST_F(SettingsTest, ASaveWritesOnlyWhatThisProgramChanged) {
     home_.install_at("/opt/corvala/");
     store("cycle_speed_value", "4");
-    load_settings(state_);
+    load_settings(held_, environment_);
     store("misc", "rdqmrdqzrvyh");
     store("cycle_speed_value", "12");
-    state_.settings.frame_rate = 50;
-    ASSERT_TRUE(save_settings(state_).ok());
+    held_.settings.frame_rate = 50;
+    ASSERT_TRUE(save_settings(held_).ok());
     EXPECT_EQ(stored("misc"), "rdqmrdqzrvyh");
     EXPECT_EQ(stored("cycle_speed_value"), "12");
     EXPECT_EQ(stored("frame_rate"), "50");
@@ -315,10 +329,10 @@ TEST_F(SettingsTest, ASaveWritesOnlyWhatThisProgramChanged) {
 
     // What this program stored itself counts as read: a later save leaves
     // another program's newer value alone.
-    ASSERT_TRUE(store_password(state_, "ICE").ok());
+    ASSERT_TRUE(store_password(held_, "ICE").ok());
     store("misc", "rdqmrdqzrvyh");
     store("frame_rate", "70");
-    ASSERT_TRUE(save_settings(state_).ok());
+    ASSERT_TRUE(save_settings(held_).ok());
     EXPECT_EQ(stored("misc"), "rdqmrdqzrvyh");
     EXPECT_EQ(stored("frame_rate"), "70");
 }
@@ -334,10 +348,10 @@ TEST_F(SettingsTest, ANameGivenTwiceTakesTheLastValue) {
                     path, section + "\"install_path\"=\"/opt/corvala\"\r\n" +
                               "\"frame_rate\"=\"10\"\r\n" + section + "\"frame_rate\"=\"50\"\r\n")
                     .ok());
-    load_settings(state_);
-    EXPECT_EQ(state_.settings.frame_rate, 50);
-    state_.settings.frame_rate = 60;
-    ASSERT_TRUE(save_settings(state_).ok());
+    load_settings(held_, environment_);
+    EXPECT_EQ(held_.settings.frame_rate, 50);
+    held_.settings.frame_rate = 60;
+    ASSERT_TRUE(save_settings(held_).ok());
     EXPECT_EQ(stored("frame_rate"), "60");
     const std::string file = *platform::read_whole_file(path);
     EXPECT_EQ(file.find("\"frame_rate\""), file.rfind("\"frame_rate\"")) << file;
@@ -345,10 +359,10 @@ TEST_F(SettingsTest, ANameGivenTwiceTakesTheLastValue) {
 
 TEST_F(SettingsTest, AFailedSaveSaysWhichFile) {
     home_.install_at("/opt/corvala/");
-    load_settings(state_);
+    load_settings(held_, environment_);
     block_writes_to(platform::hive_file_path(platform::Hive::CurrentUser));
-    state_.settings.frame_rate = 50;
-    const auto result = save_settings(state_);
+    held_.settings.frame_rate = 50;
+    const auto result = save_settings(held_);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.path, platform::hive_file_path(platform::Hive::CurrentUser));
     EXPECT_EQ(stored("frame_rate"), "<none>");
@@ -359,8 +373,8 @@ TEST_F(SettingsTest, TheWindowsFolderIsNeverReplacedByAnother) {
     ASSERT_TRUE(platform::write_file_atomically(blocked, "x").ok());
     ::setenv("XDG_DATA_HOME", blocked.c_str(), 1);
     EXPECT_EQ(platform::windows_directory(), blocked + "/corvala-screensaver");
-    state_.windows_dir = platform::windows_directory() + "/";
-    const auto result = save_captions(state_, {"c"});
+    environment_.windows_dir = platform::windows_directory() + "/";
+    const auto result = save_captions(lists_, environment_, {"c"});
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.path, blocked + "/corvala-screensaver/Corvala Screen Saver Captions.dat");
 }
@@ -376,10 +390,10 @@ class SettingsRoundTrip : public SettingsTest, public testing::WithParamInterfac
 
 TEST_P(SettingsRoundTrip, KeepsEveryCharacter) {
     home_.install_at("/home/" + GetParam().text + "/corvala");
-    load_settings(state_);
-    EXPECT_EQ(state_.settings.install_path, "/home/" + GetParam().text + "/corvala/");
-    state_.settings.show_time = GetParam().text;
-    ASSERT_TRUE(save_settings(state_).ok());
+    load_settings(held_, environment_);
+    EXPECT_EQ(held_.settings.install_path, "/home/" + GetParam().text + "/corvala/");
+    held_.settings.show_time = GetParam().text;
+    ASSERT_TRUE(save_settings(held_).ok());
     EXPECT_EQ(stored("show_time"), GetParam().text);
     const auto file =
         platform::read_whole_file(platform::hive_file_path(platform::Hive::CurrentUser));
@@ -404,8 +418,8 @@ TEST_F(SettingsTest, SettingsWrittenInWindows1252ReadAsBefore) {
                     "\"install_path\"=\"/opt/Gr\xf6\xdf"
                     "e/\"\r\n\"run_once\"=\"1\"\r\n")
                     .ok());
-    load_settings(state_);
-    EXPECT_EQ(state_.settings.install_path,
+    load_settings(held_, environment_);
+    EXPECT_EQ(held_.settings.install_path,
               "/opt/Gr\xc3\xb6\xc3\x9f"
               "e/");
 }

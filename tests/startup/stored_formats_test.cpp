@@ -54,8 +54,8 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(platform::write_file_atomically(path, known_hive).ok());
-    load_settings(state_);
-    const Settings& s = state_.settings;
+    load_settings(held_, environment_);
+    const Settings& s = held_.settings;
     EXPECT_EQ(s.install_path, "/opt/corvala/");
     EXPECT_EQ(s.run_once, 1);
     EXPECT_EQ(s.frame_rate, 50);
@@ -67,29 +67,48 @@ TEST_F(StoredFormats, KnownHiveReadsBackAndIsWrittenBackByteForByte) {
     EXPECT_EQ(s.cycle_speed_value, 4);
     EXPECT_EQ(s.object_frequency, 12);
     EXPECT_EQ(s.audio_on, "0");
-    EXPECT_EQ(state_.password, known_password);
+    EXPECT_EQ(held_.password, known_password);
 
-    ASSERT_TRUE(save_settings(state_).ok());
+    ASSERT_TRUE(save_settings(held_).ok());
+    EXPECT_EQ(platform::read_whole_file(path), known_hive);
+}
+
+// One save of every value: the keys reach the store in the order they
+// always have.
+TEST_F(StoredFormats, ASaveOfEveryValueWritesTheKnownHive) {
+    const std::string path = platform::hive_file_path(platform::Hive::CurrentUser);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(platform::write_file_atomically(path, known_hive).ok());
+    load_settings(held_, environment_);
+    ASSERT_TRUE(
+        platform::write_file_atomically(path, known_hive.substr(0, known_hive.find("\"frame_rate")))
+            .ok());
+    HeldSettings fresh;
+    load_settings(fresh, environment_);
+    fresh.settings = held_.settings;
+    fresh.password = held_.password;
+    ASSERT_TRUE(save_settings(fresh).ok());
     EXPECT_EQ(platform::read_whole_file(path), known_hive);
 }
 
 TEST_F(StoredFormats, KnownListsReadBackAndAreWrittenBackByteForByte) {
-    ASSERT_TRUE(platform::write_file_atomically(caption_file_path(state_), caption_file).ok());
-    const auto captions = load_captions(state_);
+    ASSERT_TRUE(
+        platform::write_file_atomically(caption_file_path(environment_), caption_file).ok());
+    const auto captions = load_captions(lists_, environment_);
     EXPECT_EQ(captions, (std::vector<std::string>{"Welcome", "Caf\xc3\xa9 \xe2\x82\xac",
                                                   "\"quoted\", comma", "  lead"}));
-    ASSERT_TRUE(save_captions(state_, captions).ok());
-    EXPECT_EQ(platform::read_whole_file(caption_file_path(state_)), caption_file);
+    ASSERT_TRUE(save_captions(lists_, environment_, captions).ok());
+    EXPECT_EQ(platform::read_whole_file(caption_file_path(environment_)), caption_file);
 
     const std::string tune = home_.root() + "/Caf\xc3\xa9, tunes/one.mid";
     std::filesystem::create_directories(std::filesystem::path(tune).parent_path());
     ASSERT_TRUE(platform::write_file_atomically(tune, "MThd").ok());
     const std::string audio_file = "\"" + tune + "\"\r\n";
-    ASSERT_TRUE(platform::write_file_atomically(audio_file_path(state_), audio_file).ok());
-    const auto audio = load_audio_list(state_);
-    EXPECT_EQ(state_.audio_list, (std::vector<std::string>{tune}));
-    ASSERT_TRUE(save_audio_list(state_, audio).ok());
-    EXPECT_EQ(platform::read_whole_file(audio_file_path(state_)), audio_file);
+    ASSERT_TRUE(platform::write_file_atomically(audio_file_path(environment_), audio_file).ok());
+    const auto audio = load_audio_list(lists_, environment_);
+    EXPECT_EQ(lists_.audio_list, (std::vector<std::string>{tune}));
+    ASSERT_TRUE(save_audio_list(lists_, environment_, audio).ok());
+    EXPECT_EQ(platform::read_whole_file(audio_file_path(environment_)), audio_file);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@
 #include "saver/dialogs/system_info.h"
 #include "saver/scene/frm_checkpassword.h"
 #include "saver/settings/list_files.h"
+#include "saver/settings/product_names.h"
 #include "saver/settings/settings.h"
-#include "saver/settings/shared_state.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/focus_mark.h"
 #include "tests/support/program_runner.h"
@@ -102,7 +102,7 @@ class EveryWindow : public DialogTest {
 };
 
 TEST_F(EveryWindow, ConfigurationWindowAndItsMessage) {
-    FrmConfiguration window(state_, shows_, [] {});
+    FrmConfiguration window(held_, lists_, environment_, shows_, [] {});
     expect_whole_captions_and_focus_marks(window);
     click(window, "Command3");  // no catalogue program in the installation folder
     EXPECT_THAT(box_titles, ElementsAre("Error!"));
@@ -110,7 +110,7 @@ TEST_F(EveryWindow, ConfigurationWindowAndItsMessage) {
 }
 
 TEST_F(EveryWindow, AboutBoxAndItsMessages) {
-    FrmAbout about(state_, nullptr);
+    FrmAbout about(environment_, nullptr);
     expect_whole_captions_and_focus_marks(about);
     click(about, "cmdSysInfo");  // no system information tool registered
     const std::string path = std::getenv("PATH");
@@ -122,12 +122,12 @@ TEST_F(EveryWindow, AboutBoxAndItsMessages) {
 }
 
 TEST_F(EveryWindow, OptionsDialog) {
-    FrmOptions options(state_, nullptr);
+    FrmOptions options(held_, lists_, environment_, nullptr);
     expect_whole_captions_and_focus_marks(options);
 }
 
 TEST_F(EveryWindow, CaptionEditorAndItsMessage) {
-    FrmCaptions editor(state_, nullptr);
+    FrmCaptions editor(lists_, environment_, nullptr);
     expect_whole_captions_and_focus_marks(editor);
     child<QLineEdit>(editor, "Text1")->setText("A caption");
     for (int i = 0; i <= caption_limit && box_titles.empty(); ++i) click(editor, "Command2");
@@ -138,10 +138,11 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
     const std::string folder = home_.root() + "/music";
     std::filesystem::create_directories(folder + "/gone");
     std::ofstream(folder + "/tune.wav") << "RIFF and some more bytes";
-    ASSERT_TRUE(
-        save_audio_list(state_, std::vector<std::string>(audio_limit, folder + "/tune.wav")).ok());
-    state_.audio_browse_path = folder + "/";
-    FrmAudio editor(state_, nullptr);
+    ASSERT_TRUE(save_audio_list(lists_, environment_,
+                                std::vector<std::string>(audio_limit, folder + "/tune.wav"))
+                    .ok());
+    environment_.audio_browse_path = folder + "/";
+    FrmAudio editor(lists_, environment_, nullptr);
     expect_whole_captions_and_focus_marks(editor);
     click(editor, "Command2");  // the list is full
     auto* folders = child<platform::FolderListBox>(editor, "Dir1");
@@ -151,7 +152,7 @@ TEST_F(EveryWindow, AudioEditorAndItsMessage) {
 }
 
 TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
-    FrmNewPassword dialog(state_, nullptr);
+    FrmNewPassword dialog(held_, environment_, nullptr);
     expect_whole_captions_and_focus_marks(dialog);
     auto enter = [&](const QString& first, const QString& second) {
         child<QLineEdit>(dialog, "NewPassword")->setText(first);
@@ -165,8 +166,8 @@ TEST_F(EveryWindow, ChangePasswordDialogAndItsMessages) {
 }
 
 TEST_F(EveryWindow, PasswordPromptAndItsMessage) {
-    state_.password = "right";
-    auto* prompt = new FrmCheckpassword(state_);
+    held_.password = "right";
+    auto* prompt = new FrmCheckPassword(held_, run_);
     expect_whole_captions_and_focus_marks(*prompt);
     prompt->text_box().setText("wrong");
     prompt->ok_button().click();
