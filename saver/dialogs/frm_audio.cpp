@@ -70,6 +70,15 @@ FrmAudio::FrmAudio(UserLists& lists, SaverEnvironment& environment, QWidget* own
       audio_list_(new QListWidget(this)),
       cancel_button_(new QPushButton(tr("&Cancel"), this)),
       save_button_(new QPushButton(tr("Save And &Exit"), this)) {
+    name_controls();
+    lay_out_controls();
+    style_controls();
+    list_drives();
+    connect_controls();
+    Form_Load();
+}
+
+void FrmAudio::name_controls() {
     setObjectName("frm_audio");
     setFont(dialog_font());
     drive_box_->setObjectName("Drive1");
@@ -83,7 +92,9 @@ FrmAudio::FrmAudio(UserLists& lists, SaverEnvironment& environment, QWidget* own
     audio_list_->setObjectName("List2");
     cancel_button_->setObjectName("Command6");
     save_button_->setObjectName("Command3");
+}
 
+void FrmAudio::lay_out_controls() {
     setWindowTitle(tr("Edit Screen Saver Audio Files ( .wav .mid )"));
     setWindowIcon(icon_from(pictures::audio_icon));
     const platform::TwipsScale scale = form_scale(environment_);
@@ -114,7 +125,9 @@ FrmAudio::FrmAudio(UserLists& lists, SaverEnvironment& environment, QWidget* own
                              save_button_});
     without_default(
         {remove_button_, add_selected_button_, add_all_button_, cancel_button_, save_button_});
+}
 
+void FrmAudio::style_controls() {
     drive_box_->setFont(arial(true));
     folder_box_->setFont(arial(false));
     file_box_->setFont(arial(false));
@@ -123,12 +136,16 @@ FrmAudio::FrmAudio(UserLists& lists, SaverEnvironment& environment, QWidget* own
     set_colours(*file_box_, Qt::white);
     preview_hint_->setAlignment(Qt::AlignCenter);
     audio_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
 
+void FrmAudio::list_drives() {
     for (const std::string& drive : platform::mounted_drives()) {
         drive_box_->addItem(QString::fromStdString(drive));
     }
     show_drive(platform::drive_of(std::filesystem::current_path().string()));
+}
 
+void FrmAudio::connect_controls() {
     connect(drive_box_, &QComboBox::currentIndexChanged, this, [this] { on_drive_box_change(); });
     connect(folder_box_, &platform::FolderListBox::path_changed, this,
             [this] { on_folder_box_change(); });
@@ -144,8 +161,6 @@ FrmAudio::FrmAudio(UserLists& lists, SaverEnvironment& environment, QWidget* own
     connect(remove_button_, &QPushButton::clicked, this, [this] { on_remove_button_click(); });
     connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
     connect(save_button_, &QPushButton::clicked, this, [this] { on_save_button_click(); });
-
-    Form_Load();
 }
 
 void FrmAudio::Form_Load() {

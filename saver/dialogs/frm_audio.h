@@ -27,6 +27,13 @@ class FrmAudio : public NoCancelDialog {
     void done(int result) override;
 
   private:
+    void name_controls();
+    void lay_out_controls();
+    void style_controls();
+    // Fills drive_box_ with the mounted drives and shows the current folder's.
+    void list_drives();
+    void connect_controls();
+
     void Form_Load();
     void on_drive_box_change();
     void on_folder_box_change();

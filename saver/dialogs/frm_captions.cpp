@@ -25,6 +25,14 @@ FrmCaptions::FrmCaptions(UserLists& lists, const SaverEnvironment& environment, 
       remove_button_(new QPushButton(tr("&Remove Selected Caption"), this)),
       cancel_button_(new QPushButton(tr("&Cancel"), this)),
       save_button_(new QPushButton(tr("Save And &Exit"), this)) {
+    name_controls();
+    lay_out_controls();
+    connect_controls();
+    Form_Load();
+    caption_list_->setFocus();
+}
+
+void FrmCaptions::name_controls() {
     setObjectName("frm_captions");
     setFont(dialog_font());
     caption_list_->setObjectName("List1");
@@ -33,7 +41,9 @@ FrmCaptions::FrmCaptions(UserLists& lists, const SaverEnvironment& environment, 
     remove_button_->setObjectName("Command4");
     cancel_button_->setObjectName("Command3");
     save_button_->setObjectName("Command1");
+}
 
+void FrmCaptions::lay_out_controls() {
     setWindowTitle(tr("Edit Screen Saver Captions"));
     setWindowIcon(icon_from(pictures::captions_icon));
     const platform::TwipsScale scale = form_scale(environment_);
@@ -55,15 +65,14 @@ FrmCaptions::FrmCaptions(UserLists& lists, const SaverEnvironment& environment, 
         {caption_list_, caption_box_, add_button_, remove_button_, cancel_button_, save_button_});
     without_default({add_button_, remove_button_, cancel_button_, save_button_});
     caption_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+}
 
+void FrmCaptions::connect_controls() {
     connect(add_button_, &QPushButton::clicked, this, [this] { on_add_button_click(); });
     connect(caption_box_, &QLineEdit::returnPressed, this, [this] { on_add_button_click(); });
     connect(remove_button_, &QPushButton::clicked, this, [this] { on_remove_button_click(); });
     connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
     connect(save_button_, &QPushButton::clicked, this, [this] { on_save_button_click(); });
-
-    Form_Load();
-    caption_list_->setFocus();
 }
 
 void FrmCaptions::Form_Load() {

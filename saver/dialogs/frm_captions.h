@@ -15,6 +15,10 @@ class FrmCaptions : public NoCancelDialog {
     FrmCaptions(UserLists& lists, const SaverEnvironment& environment, QWidget* owner);
 
   private:
+    void name_controls();
+    void lay_out_controls();
+    void connect_controls();
+
     void Form_Load();
     void on_add_button_click();
     void on_remove_button_click();
