@@ -37,6 +37,15 @@ FrmNewPassword::FrmNewPassword(HeldSettings& held, const SaverEnvironment& envir
       confirm_box_(new QLineEdit(this)),
       ok_button_(new QPushButton(tr("OK"), this)),
       cancel_button_(new QPushButton(tr("Cancel"), this)) {
+    name_controls();
+    style_controls();
+    lay_out_controls(form_scale(environment));
+    connect_controls();
+    Form_Load();
+    password_box_->setFocus();
+}
+
+void FrmNewPassword::name_controls() {
     setObjectName("frm_newpassword");
     title_label_->setObjectName("Label1");
     password_label_->setObjectName("Label2");
@@ -45,7 +54,10 @@ FrmNewPassword::FrmNewPassword(HeldSettings& held, const SaverEnvironment& envir
     confirm_box_->setObjectName("NewPassword2");
     ok_button_->setObjectName("OK");
     cancel_button_->setObjectName("Cancel");
+}
 
+// Bold entries under plain labels and buttons, typed as stars.
+void FrmNewPassword::style_controls() {
     setWindowTitle(tr("Change  Password"));
     setWindowIcon(icon_from(pictures::saver_icon));
     setFont(dialog_font(true));
@@ -57,8 +69,9 @@ FrmNewPassword::FrmNewPassword(HeldSettings& held, const SaverEnvironment& envir
         show_as_stars(*box);
         box->setStyleSheet("QLineEdit { color: black; background: white; }");
     }
+}
 
-    const platform::TwipsScale scale = form_scale(environment);
+void FrmNewPassword::lay_out_controls(const platform::TwipsScale& scale) {
     platform::set_client_size(*this, 5265, 1545, scale);
     platform::place_controls(
         {
@@ -73,12 +86,11 @@ FrmNewPassword::FrmNewPassword(HeldSettings& held, const SaverEnvironment& envir
         scale);
     platform::set_tab_order({password_box_, confirm_box_, ok_button_, cancel_button_});
     without_default({ok_button_, cancel_button_});
+}
 
+void FrmNewPassword::connect_controls() {
     connect(ok_button_, &QPushButton::clicked, this, [this] { on_ok_button_click(); });
     connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
-
-    Form_Load();
-    password_box_->setFocus();
 }
 
 void FrmNewPassword::Form_Load() {

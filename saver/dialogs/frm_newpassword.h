@@ -15,6 +15,11 @@ class FrmNewPassword : public NoCancelDialog {
     FrmNewPassword(HeldSettings& held, const SaverEnvironment& environment, QWidget* owner);
 
   private:
+    void name_controls();
+    void style_controls();
+    void lay_out_controls(const platform::TwipsScale& scale);
+    void connect_controls();
+
     void Form_Load();
     void on_ok_button_click();
 

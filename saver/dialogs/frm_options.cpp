@@ -50,7 +50,14 @@ FrmOptions::FrmOptions(HeldSettings& held, UserLists& lists, SaverEnvironment& e
     setWindowTitle(tr("Screen Saver Options"));
     setWindowIcon(icon_from(pictures::saver_icon));
     platform::set_client_size(*this, 4800, 4155, form_scale(environment_));
+    make_controls();
+    lay_out_controls();
+    connect_controls();
+    Form_Load();
+    scene_time_slider_->setFocus();
+}
 
+void FrmOptions::make_controls() {
     scene_time_slider_ = add_slider("Frame1", "HScroll1", tr("How Long To Display Each Scene"), 60,
                                     270, tr("Shorter"), tr("Longer"));
     snow_slider_ =
@@ -71,7 +78,9 @@ FrmOptions::FrmOptions(HeldSettings& held, UserLists& lists, SaverEnvironment& e
     edit_captions_button_ = add_button("Command7", pictures::captions_icon, tr("Edit &Captions"));
     password_button_ = add_button("Command2", pictures::password_icon, tr("&Password"));
     ok_button_ = add_button("Command1", pictures::ok_icon, tr("&Ok"));
+}
 
+void FrmOptions::lay_out_controls() {
     platform::place_controls(
         {
             {show_time_check_,
@@ -105,7 +114,9 @@ FrmOptions::FrmOptions(HeldSettings& held, UserLists& lists, SaverEnvironment& e
                              frame_rate_slider_, show_time_check_, captions_check_, audio_check_,
                              wallpaper_check_, edit_audio_button_, edit_captions_button_,
                              password_button_, ok_button_});
+}
 
+void FrmOptions::connect_controls() {
     connect(edit_audio_button_, &QAbstractButton::clicked, this,
             [this] { show_audio_editor(lists_, environment_, this); });
     connect(edit_captions_button_, &QAbstractButton::clicked, this, [this] {
@@ -117,9 +128,6 @@ FrmOptions::FrmOptions(HeldSettings& held, UserLists& lists, SaverEnvironment& e
         dialog.exec();
     });
     connect(ok_button_, &QAbstractButton::clicked, this, [this] { accept(); });
-
-    Form_Load();
-    scene_time_slider_->setFocus();
 }
 
 QScrollBar* FrmOptions::add_slider(const char* frame_name, const char* slider_name,

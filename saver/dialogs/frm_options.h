@@ -21,6 +21,10 @@ class FrmOptions : public NoCancelDialog {
     void done(int result) override;
 
   private:
+    void make_controls();
+    void lay_out_controls();
+    void connect_controls();
+
     QScrollBar* add_slider(const char* frame_name, const char* slider_name, const QString& caption,
                            int top, int slider_top, const QString& left_text,
                            const QString& right_text);
