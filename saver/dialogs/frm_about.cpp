@@ -41,6 +41,16 @@ FrmAbout::FrmAbout(const SaverEnvironment& environment, QWidget* owner)
           tr("&Click here to visit the Tarnix Software website on the internet."), this)),
       ok_button_(new QPushButton(tr("&OK"), this)),
       system_info_button_(new QPushButton(tr("&System Info..."), this)) {
+    name_controls();
+    make_contact_and_disclaimer();
+    style_controls();
+    lay_out_controls(form_scale(environment));
+    connect_controls();
+    Form_Load();
+    website_button_->setFocus();
+}
+
+void FrmAbout::name_controls() {
     setObjectName("frm_About");
     setFont(dialog_font());
     title_label_->setObjectName("lblTitle");
@@ -48,26 +58,30 @@ FrmAbout::FrmAbout(const SaverEnvironment& environment, QWidget* owner)
     website_button_->setObjectName("Command1");
     ok_button_->setObjectName("cmdOK");
     system_info_button_->setObjectName("cmdSysInfo");
+}
 
-    auto* contact_frame = new QFrame(this);
-    contact_frame->setObjectName("Frame1");
-    contact_frame->setFrameShape(QFrame::Box);
-    contact_frame->setFrameShadow(QFrame::Sunken);
-    auto* preview_picture = new QLabel(contact_frame);
-    preview_picture->setObjectName("Image1");
-    preview_picture->setFrameShape(QFrame::Box);
-    preview_picture->setLineWidth(1);
-    preview_picture->setPixmap(QPixmap(QString::fromLatin1(pictures::preview_path)));
-    auto* contact = new QLabel(text_of(about_texts::contact_details), contact_frame);
-    contact->setObjectName("lblContact");
-    contact->setWordWrap(true);
-    auto* grey_line = line(this, QColor(128, 128, 128));
-    auto* white_line = line(this, Qt::white);
-    auto* disclaimer = new QLabel(text_of(about_texts::disclaimer), this);
-    disclaimer->setObjectName("lblDisclaimer");
-    disclaimer->setWordWrap(true);
-    disclaimer->setStyleSheet("color: black;");
+void FrmAbout::make_contact_and_disclaimer() {
+    contact_frame_ = new QFrame(this);
+    contact_frame_->setObjectName("Frame1");
+    contact_frame_->setFrameShape(QFrame::Box);
+    contact_frame_->setFrameShadow(QFrame::Sunken);
+    preview_picture_ = new QLabel(contact_frame_);
+    preview_picture_->setObjectName("Image1");
+    preview_picture_->setFrameShape(QFrame::Box);
+    preview_picture_->setLineWidth(1);
+    preview_picture_->setPixmap(QPixmap(QString::fromLatin1(pictures::preview_path)));
+    contact_label_ = new QLabel(text_of(about_texts::contact_details), contact_frame_);
+    contact_label_->setObjectName("lblContact");
+    contact_label_->setWordWrap(true);
+    grey_line_ = line(this, QColor(128, 128, 128));
+    white_line_ = line(this, Qt::white);
+    disclaimer_label_ = new QLabel(text_of(about_texts::disclaimer), this);
+    disclaimer_label_->setObjectName("lblDisclaimer");
+    disclaimer_label_->setWordWrap(true);
+    disclaimer_label_->setStyleSheet("color: black;");
+}
 
+void FrmAbout::style_controls() {
     title_label_->setFont(dialog_font(true, 13.5));
     title_label_->setStyleSheet("color: black;");
     title_label_->setAlignment(Qt::AlignCenter);
@@ -75,8 +89,9 @@ FrmAbout::FrmAbout(const SaverEnvironment& environment, QWidget* owner)
     version_label_->setAlignment(Qt::AlignCenter);
     website_button_->setToolTip(
         "Visit The Tarnix Software Website For The Latest Screen Savers And Multimedia Tools!");
+}
 
-    const platform::TwipsScale scale = form_scale(environment);
+void FrmAbout::lay_out_controls(const platform::TwipsScale& scale) {
     const int pixel_y = static_cast<int>(scale.y);
     platform::set_client_size(*this, 6390, 4740, scale);
     platform::place_controls(
@@ -84,26 +99,25 @@ FrmAbout::FrmAbout(const SaverEnvironment& environment, QWidget* owner)
             {title_label_, {120, 120, 3600, 420}},
             {version_label_, {120, 600, 3600, 480}},
             {website_button_, {3840, 120, 2430, 1260}},
-            {contact_frame, {120, 1470, 6150, 1890}},
-            {preview_picture, {120, 90, 2250 + 2 * pixel_y, 1680 + 2 * pixel_y}},
-            {contact, {2580, 90, 3450, 1710}},
-            {grey_line, {120, 3420, 6150, pixel_y}},
-            {white_line, {120, 3420 + 15, 6150, 2 * pixel_y}},
-            {disclaimer, {120, 3570, 4500, 1080}},
+            {contact_frame_, {120, 1470, 6150, 1890}},
+            {preview_picture_, {120, 90, 2250 + 2 * pixel_y, 1680 + 2 * pixel_y}},
+            {contact_label_, {2580, 90, 3450, 1710}},
+            {grey_line_, {120, 3420, 6150, pixel_y}},
+            {white_line_, {120, 3420 + 15, 6150, 2 * pixel_y}},
+            {disclaimer_label_, {120, 3570, 4500, 1080}},
             {ok_button_, {4800, 3600, 1470, 390}},
             {system_info_button_, {4800, 4140, 1470, 390}},
         },
         scale);
     platform::set_tab_order({website_button_, ok_button_, system_info_button_});
     ok_button_->setDefault(true);
+}
 
+void FrmAbout::connect_controls() {
     connect(website_button_, &QAbstractButton::clicked, this,
             [this] { on_website_button_click(); });
     connect(ok_button_, &QPushButton::clicked, this, [this] { accept(); });
     connect(system_info_button_, &QPushButton::clicked, this, [this] { start_sys_info(this); });
-
-    Form_Load();
-    website_button_->setFocus();
 }
 
 void FrmAbout::Form_Load() {

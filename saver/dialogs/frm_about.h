@@ -5,6 +5,7 @@
 
 #include "saver/dialogs/dialog_support.h"
 
+class QFrame;
 class QLabel;
 
 namespace corvala {
@@ -16,6 +17,12 @@ class FrmAbout : public QDialog {
     FrmAbout(const SaverEnvironment& environment, QWidget* owner);
 
   private:
+    void name_controls();
+    void make_contact_and_disclaimer();
+    void style_controls();
+    void lay_out_controls(const platform::TwipsScale& scale);
+    void connect_controls();
+
     void Form_Load();
     void on_website_button_click();
 
@@ -24,6 +31,12 @@ class FrmAbout : public QDialog {
     GraphicalButton* website_button_;
     QPushButton* ok_button_;
     QPushButton* system_info_button_;
+    QFrame* contact_frame_ = nullptr;
+    QLabel* preview_picture_ = nullptr;
+    QLabel* contact_label_ = nullptr;
+    QFrame* grey_line_ = nullptr;
+    QFrame* white_line_ = nullptr;
+    QLabel* disclaimer_label_ = nullptr;
     int shell_result_ = 0;
 };
 

@@ -32,6 +32,14 @@ FrmConfiguration::FrmConfiguration(HeldSettings& held, UserLists& lists,
       options_button_(new QPushButton(tr("&Options"), this)),
       preview_button_(new QPushButton(tr("&Preview"), this)),
       exit_button_(new QPushButton(tr("&Exit"), this)) {
+    name_controls();
+    lay_out_controls();
+    style_controls();
+    connect_controls();
+    Form_Load();
+}
+
+void FrmConfiguration::name_controls() {
     setObjectName("frm_configuration");
     setFont(dialog_font());
     title_picture_->setObjectName("Image1");
@@ -40,7 +48,9 @@ FrmConfiguration::FrmConfiguration(HeldSettings& held, UserLists& lists,
     options_button_->setObjectName("Command7");
     preview_button_->setObjectName("Command6");
     exit_button_->setObjectName("Command4");
+}
 
+void FrmConfiguration::lay_out_controls() {
     const platform::TwipsScale scale = form_scale(environment_);
     platform::set_client_size(*this, 7500, 5625, scale);
     platform::place_controls(
@@ -63,7 +73,10 @@ FrmConfiguration::FrmConfiguration(HeldSettings& held, UserLists& lists,
         {products_button_, about_button_, options_button_, preview_button_, exit_button_});
     without_default(
         {products_button_, about_button_, options_button_, preview_button_, exit_button_});
+}
 
+// The title picture fills the window, under the buttons, on black.
+void FrmConfiguration::style_controls() {
     title_picture_->setPixmap(QPixmap(QString::fromLatin1(pictures::title_path)));
     title_picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     title_picture_->lower();
@@ -72,14 +85,14 @@ FrmConfiguration::FrmConfiguration(HeldSettings& held, UserLists& lists,
     setPalette(black_background);
     setAutoFillBackground(true);
     setWindowIcon(icon_from(pictures::saver_icon));
+}
 
+void FrmConfiguration::connect_controls() {
     connect(products_button_, &QPushButton::clicked, this, [this] { on_products_button_click(); });
     connect(about_button_, &QPushButton::clicked, this, [this] { on_about_button_click(); });
     connect(options_button_, &QPushButton::clicked, this, [this] { on_options_button_click(); });
     connect(preview_button_, &QPushButton::clicked, this, [this] { on_preview_button_click(); });
     connect(exit_button_, &QPushButton::clicked, this, [this] { close(); });
-
-    Form_Load();
 }
 
 void FrmConfiguration::show_window() {

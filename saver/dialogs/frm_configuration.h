@@ -31,6 +31,11 @@ class FrmConfiguration : public NoCancelDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void name_controls();
+    void lay_out_controls();
+    void style_controls();
+    void connect_controls();
+
     void Form_Load();
     void on_products_button_click();
     void on_preview_button_click();
