@@ -208,62 +208,68 @@ void FrmScreensaver::follow_screen_changes() {
 }
 
 void FrmScreensaver::main_loop() {
-    SceneShow& show = show_state();
-    platform::RandomSource& random = lasting_.random;
     const PasswordHooks hooks{[] { return system_password_on(); },
                               [this] { return prompt_.open(); }};
-    const auto pause = [this](std::int32_t ms) { transition_pause(ms); };
-    const auto ending = [this] { return answer_due(run_); };
-    double cpu_at_change = 0;
-    // Asked as a scene change begins: the new scene goes into the clean
-    // scene only once the screen has read what was put from it.
-    const auto clean_scene_free = [this, &ending, &cpu_at_change] {
-        if (stats_.enabled()) cpu_at_change = FrameStats::process_cpu_seconds();
-        return ascreen_->wait_until_received(ending);
-    };
     frame_delay_ = held_.settings.frame_rate;
-    for (;;) {
-        if (!run_.saver_running) break;
+    while (run_.saver_running) {
         follow_screen_changes();
         frame_start_ = get_ticks();
-        const auto drawing_start = std::chrono::steady_clock::now();
-        show.remember_old_places();
-        const std::int16_t effect_before = show.rotation().transition_effect;
-        show.move_sprites(random, pause, ending, clean_scene_free);
-        if (show.rotation().transition_effect != effect_before) {
-            stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_at_change);
-        }
-        // The flakes are moved on the image the screen reads: only once it has
-        // read every put, or not in this frame when the show must answer.
-        if (ascreen_->wait_until_received(ending)) {
-            show.blit_new_sprites(run_.redraw_pending);
-            show.blit_flicker_free();
-        }
-        handle_time();
-        handle_scroller();
-        ascreen_->present();
-        const double drawing_ms = std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - drawing_start)
-                                      .count();
-        ascreen_->take_paint_ms();
-
+        const double drawing_ms = draw_frame();
         const std::int32_t wait = std::max<std::int32_t>(frame_delay_, 0);
-        platform::wait_until(platform::ticks_after(frame_start_, wait), ending);
+        platform::wait_until(platform::ticks_after(frame_start_, wait),
+                             [this] { return answer_due(run_); });
         stats_.add_frame(drawing_ms + ascreen_->take_paint_ms());
 
         count_frame(lasting_.frame_counter, run_);
         test_activity(run_, hooks);
-        if (run_.redraw_pending == 1) {
-            run_.redraw_pending = 0;
-            if (ascreen_->wait_until_received(ending)) {
-                show.full_repaint();
-                ascreen_->present();
-            }
-        }
+        repaint_when_asked();
         if (loop_should_end(run_)) break;
     }
     run_.loop_active = false;
     close();
+}
+
+double FrmScreensaver::draw_frame() {
+    SceneShow& show = show_state();
+    const auto ending = [this] { return answer_due(run_); };
+    // Asked as a scene change begins: the new scene goes into the clean
+    // scene only once the screen has read what was put from it.
+    const auto clean_scene_free = [this, &ending] {
+        if (stats_.enabled()) cpu_at_change_ = FrameStats::process_cpu_seconds();
+        return ascreen_->wait_until_received(ending);
+    };
+    const auto drawing_start = std::chrono::steady_clock::now();
+    show.remember_old_places();
+    const std::int16_t effect_before = show.rotation().transition_effect;
+    show.move_sprites(
+        lasting_.random, [this](std::int32_t ms) { transition_pause(ms); }, ending,
+        clean_scene_free);
+    if (show.rotation().transition_effect != effect_before) {
+        stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_at_change_);
+    }
+    // The flakes are moved on the image the screen reads: only once it has
+    // read every put, or not in this frame when the show must answer.
+    if (ascreen_->wait_until_received(ending)) {
+        show.blit_new_sprites(run_.redraw_pending);
+        show.blit_flicker_free();
+    }
+    handle_time();
+    handle_scroller();
+    ascreen_->present();
+    const double drawing_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawing_start)
+            .count();
+    ascreen_->take_paint_ms();
+    return drawing_ms;
+}
+
+void FrmScreensaver::repaint_when_asked() {
+    if (run_.redraw_pending != 1) return;
+    run_.redraw_pending = 0;
+    if (ascreen_->wait_until_received([this] { return answer_due(run_); })) {
+        show_state().full_repaint();
+        ascreen_->present();
+    }
 }
 
 void FrmScreensaver::transition_pause(std::int32_t ms) {

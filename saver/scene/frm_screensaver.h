@@ -70,6 +70,9 @@ class FrmScreensaver : public QWidget {
     void follow_screen_changes();
 
     void main_loop();
+    // Moves and draws one frame; gives the drawing's wall time in ms.
+    double draw_frame();
+    void repaint_when_asked();
     void handle_time();
     void show_clock();
     void handle_scroller();
@@ -91,6 +94,7 @@ class FrmScreensaver : public QWidget {
     bool saving_wallpaper_ = false;
     // A new layout of the screens waits for the screen to read the image.
     bool layout_owed_ = false;
+    double cpu_at_change_ = 0;  // when the running scene change began
     // Read once from the settings, which do not change during a show.
     bool clock_on_ = false;
     std::time_t clock_second_ = 0;
