@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     }
     const std::string folder = corvala::with_trailing_separator(argv[1]);
     const auto result = corvala::platform::save_setting(
-        corvala::settings_app_name, corvala::settings_section, "install_path", folder);
+        corvala::settings_app_name, corvala::settings_section,
+        corvala::setting_definition(corvala::Setting::InstallPath).key, folder);
     if (!result.ok()) {
         std::fprintf(stderr, "%s: cannot store the installation folder in %s: %s\n", argv[0],
                      result.path.c_str(), result.reason.c_str());

@@ -87,8 +87,8 @@ std::string cp1252_to_utf8(std::string_view bytes) {
     return out;
 }
 
+// Malformed UTF-8 reads as U+FFFD, which has no Windows-1252 byte.
 bool fits_cp1252(std::string_view utf8) {
-    if (!is_utf8(utf8)) return false;
     for (const uint character : code_points(utf8)) {
         if (!cp1252_byte(character)) return false;
     }

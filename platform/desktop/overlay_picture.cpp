@@ -24,17 +24,36 @@ void OverlayPicture::hide() {
 
 bool OverlayPicture::show(unsigned long parent, const QRect& place, const QImage& picture) {
     Display* d = x11_display();
-    if (!d || parent == 0 || place.isEmpty() || !screen_is_rgb32(d)) return false;
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    if (pixels.size() != place.size()) return false;
+    // A picture that cannot be shown takes the old one away with it, so the
+    // caller's other way of showing it is not covered by a stale one.
+    if (!d || parent == 0 || place.isEmpty() || !screen_is_rgb32(d) ||
+        pixels.size() != place.size()) {
+        hide();
+        return false;
+    }
     if (parent != parent_) hide();
-    const int depth = DefaultDepth(d, DefaultScreen(d));
+    const int screen = DefaultScreen(d);
+    const int depth = DefaultDepth(d, screen);
+    // Xlib only reads the pixels; they stay the QImage's.
+    XImage* image =
+        XCreateImage(d, DefaultVisual(d, screen), depth, ZPixmap, 0,
+                     reinterpret_cast<char*>(const_cast<uchar*>(pixels.constBits())), place.width(),
+                     place.height(), 32, static_cast<int>(pixels.bytesPerLine()));
+    if (!image) {
+        hide();
+        return false;
+    }
     if (!window_) {
+        // The screen's own depth and visual, whatever the parent's: the
+        // background pixmap is made in them.
         XSetWindowAttributes attributes{};
         attributes.background_pixmap = None;
-        window_ =
-            XCreateWindow(d, parent, place.x(), place.y(), place.width(), place.height(), 0,
-                          CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap, &attributes);
+        attributes.border_pixel = 0;
+        attributes.colormap = DefaultColormap(d, screen);
+        window_ = XCreateWindow(d, parent, place.x(), place.y(), place.width(), place.height(), 0,
+                                depth, InputOutput, DefaultVisual(d, screen),
+                                CWBackPixmap | CWBorderPixel | CWColormap, &attributes);
         parent_ = parent;
         place_ = place;
         XMapRaised(d, window_);
@@ -42,22 +61,12 @@ bool OverlayPicture::show(unsigned long parent, const QRect& place, const QImage
         XMoveResizeWindow(d, window_, place.x(), place.y(), place.width(), place.height());
         place_ = place;
     }
-    const Pixmap background = XCreatePixmap(d, window_, place.width(), place.height(), depth);
-    // Xlib only reads the pixels; they stay the QImage's.
-    XImage* image =
-        XCreateImage(d, DefaultVisual(d, DefaultScreen(d)), depth, ZPixmap, 0,
-                     reinterpret_cast<char*>(const_cast<uchar*>(pixels.constBits())), place.width(),
-                     place.height(), 32, static_cast<int>(pixels.bytesPerLine()));
-    if (image) {
-        const GC gc = XCreateGC(d, background, 0, nullptr);
-        XPutImage(d, background, gc, image, 0, 0, 0, 0, place.width(), place.height());
-        XFreeGC(d, gc);
-        image->data = nullptr;
-        XDestroyImage(image);
-        // The window keeps the pixmap for as long as it needs it.
-        XSetWindowBackgroundPixmap(d, window_, background);
-        XClearWindow(d, window_);
-    }
+    const Pixmap background = pixmap_of(d, window_, image);
+    image->data = nullptr;
+    XDestroyImage(image);
+    // The window keeps the pixmap for as long as it needs it.
+    XSetWindowBackgroundPixmap(d, window_, background);
+    XClearWindow(d, window_);
     XFreePixmap(d, background);
     XFlush(d);
     return true;

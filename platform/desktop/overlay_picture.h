@@ -1,7 +1,7 @@
 // A small picture shown over a window of the toolkit's, in an X window of its
 // own on the layer's connection. The X server keeps the picture as the
 // window's background, so it repaints every exposure itself. Showing a new
-// picture is two requests and nothing to wait for; a box painted by the
+// picture is a few requests and nothing to wait for; a box painted by the
 // toolkit costs a round trip to the server before each paint and an answer
 // after it, which wake the program's threads.
 #pragma once

@@ -113,11 +113,13 @@ XImage* create_shared(Display* d, Visual* visual, int depth, int w, int h, XShmS
 bool SharedCanvas::create(int width, int height) {
     release();
     Display* d = x11_display();
-    if (!d || width <= 0 || height <= 0) return false;
+    if (!d || width <= 0 || height <= 0 || !screen_is_rgb32(d)) return false;
     const int screen = DefaultScreen(d);
     Visual* visual = DefaultVisual(d, screen);
     const int depth = DefaultDepth(d, screen);
-    if (!screen_is_rgb32(d)) return false;
+    // An error another user of the connection left unread must not be taken
+    // for a failure to share memory.
+    static_cast<void>(x11_sync_had_error(d));
 
     parts_ = new Parts;
     parts_->display = d;

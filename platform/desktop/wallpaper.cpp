@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/core/visual_channels.h"
+#include "platform/desktop/x11_display.h"
 
 // Qt before Xlib: Xlib's macros (Status, None, ...) clash with Qt's headers.
 // clang-format off
@@ -65,16 +66,6 @@ XImage* in_screen_format(Display* d, const QImage& image) {
     return ximage;
 }
 
-Pixmap upload(Display* d, Window root, XImage* ximage) {
-    const auto width = static_cast<unsigned>(ximage->width);
-    const auto height = static_cast<unsigned>(ximage->height);
-    Pixmap pixmap = XCreatePixmap(d, root, width, height, static_cast<unsigned>(ximage->depth));
-    GC gc = XCreateGC(d, pixmap, 0, nullptr);
-    XPutImage(d, pixmap, gc, ximage, 0, 0, 0, 0, width, height);
-    XFreeGC(d, gc);
-    return pixmap;
-}
-
 }  // namespace
 
 bool set_root_wallpaper(const std::string& bitmap_path) {
@@ -99,7 +90,7 @@ bool set_root_wallpaper(const std::string& bitmap_path) {
     const Atom esetroot_pmap = XInternAtom(d, "ESETROOT_PMAP_ID", False);
     XGrabServer(d);
     free_previous_wallpaper(d, root, root_pmap, esetroot_pmap);
-    Pixmap pixmap = upload(d, root, ximage);
+    Pixmap pixmap = pixmap_of(d, root, ximage);
     XDestroyImage(ximage);
     for (const Atom property : {root_pmap, esetroot_pmap}) {
         XChangeProperty(d, root, property, XA_PIXMAP, 32, PropModeReplace,

@@ -51,4 +51,15 @@ bool x11_sync_had_error(Display* display) {
     return seen;
 }
 
+Pixmap pixmap_of(Display* display, Drawable on, XImage* image) {
+    const auto width = static_cast<unsigned>(image->width);
+    const auto height = static_cast<unsigned>(image->height);
+    const Pixmap pixmap =
+        XCreatePixmap(display, on, width, height, static_cast<unsigned>(image->depth));
+    const GC gc = XCreateGC(display, pixmap, 0, nullptr);
+    XPutImage(display, pixmap, gc, image, 0, 0, 0, 0, width, height);
+    XFreeGC(display, gc);
+    return pixmap;
+}
+
 }  // namespace corvala::platform

@@ -18,4 +18,8 @@ bool screen_is_rgb32(Display* display);
 // raised an X error.
 bool x11_sync_had_error(Display* display);
 
+// A pixmap of the image's size and depth, on the screen of `on`, holding the
+// image's pixels. The caller frees it.
+Pixmap pixmap_of(Display* display, Drawable on, XImage* image);
+
 }  // namespace corvala::platform

@@ -1,6 +1,6 @@
 // What every settings window shares: the twips factors its tables are laid
-// out with, the icons it carries, and a dialog that Escape does not close,
-// for the windows that have no cancel button.
+// out with, the icons it carries, a dialog that Escape does not close, for
+// the windows that have no cancel button, and the list editors' Save And Exit.
 #pragma once
 
 #include <QDialog>

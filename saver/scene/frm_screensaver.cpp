@@ -9,8 +9,8 @@
 // the threshold, a quit, a close request or signal), and a transition then
 // finishes at once. A negative frame length means no wait. Pixels the X
 // server reads are changed only once it has read every earlier sending; that
-// wait is served and cut short the same way, and the frame then draws
-// nothing. After the wait it counts the frame, tests the activity, repaints
+// wait is served and cut short the same way, and the frame then draws no
+// flakes. After the wait it counts the frame, tests the activity, repaints
 // when asked and ends when a quit is asked with no prompt open, or when
 // saver_running went false.
 #include "saver/scene/frm_screensaver.h"
@@ -232,10 +232,11 @@ void FrmScreensaver::main_loop() {
 double FrmScreensaver::draw_frame() {
     SceneShow& show = show_state();
     const auto ending = [this] { return answer_due(run_); };
+    double cpu_at_change = 0;
     // Asked as a scene change begins: the new scene goes into the clean
     // scene only once the screen has read what was put from it.
-    const auto clean_scene_free = [this, &ending] {
-        if (stats_.enabled()) cpu_at_change_ = FrameStats::process_cpu_seconds();
+    const auto clean_scene_free = [this, &ending, &cpu_at_change] {
+        if (stats_.enabled()) cpu_at_change = FrameStats::process_cpu_seconds();
         return ascreen_->wait_until_received(ending);
     };
     const auto drawing_start = std::chrono::steady_clock::now();
@@ -245,7 +246,7 @@ double FrmScreensaver::draw_frame() {
         lasting_.random, [this](std::int32_t ms) { transition_pause(ms); }, ending,
         clean_scene_free);
     if (show.rotation().transition_effect != effect_before) {
-        stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_at_change_);
+        stats_.add_transition(FrameStats::process_cpu_seconds() - cpu_at_change);
     }
     // The flakes are moved on the image the screen reads: only once it has
     // read every put, or not in this frame when the show must answer.

@@ -47,15 +47,13 @@ class FrmScreensaver : public QWidget {
     void start();
     bool is_unloaded() const { return unloaded_; }
 
-    // What the end of the show draws from.
-    SceneShow& show_state() { return lasting_.show; }
-
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    SceneShow& show_state() { return lasting_.show; }
     void Form_Load();
     void Form_Activate();
     // Gives true when the unload is refused.
@@ -94,7 +92,6 @@ class FrmScreensaver : public QWidget {
     bool saving_wallpaper_ = false;
     // A new layout of the screens waits for the screen to read the image.
     bool layout_owed_ = false;
-    double cpu_at_change_ = 0;  // when the running scene change began
     // Read once from the settings, which do not change during a show.
     bool clock_on_ = false;
     std::time_t clock_second_ = 0;

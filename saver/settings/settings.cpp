@@ -1,17 +1,27 @@
 // Reading and saving the settings, and the first-run set-up.
 #include "saver/settings/settings.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "corvala_build_settings.h"
 #include "platform/core/file_io.h"
 #include "platform/core/settings_store.h"
+#include "saver/settings/command_line.h"
 #include "saver/settings/list_files.h"
 #include "saver/settings/password_scrambler.h"
 
 namespace corvala {
 namespace {
+
+// What save_settings writes, in the order the store receives them: the nine
+// options, then the scrambled password.
+constexpr std::array<Setting, 10> saved_settings = {
+    Setting::FrameRate,        Setting::SaveAsWallpaper, Setting::ScrollerActive,
+    Setting::ScrollerDelay,    Setting::AudioSeconds,    Setting::ShowTime,
+    Setting::CycleSpeedValue,  Setting::ObjectFrequency, Setting::AudioOn,
+    Setting::PasswordScrambled};
 
 platform::FileResult store(Setting id, std::string_view value) {
     return platform::save_setting(settings_app_name, settings_section, setting_definition(id).key,
@@ -48,7 +58,7 @@ SettingsRead read_settings(HeldSettings& held, const SaverEnvironment& environme
     }
     read_setting(s, stored, Setting::InstallPath);
     if (s.install_path == "empty") return SettingsRead::InstallPathMissing;
-    if (s.install_path.empty() || s.install_path.back() != '/') s.install_path += '/';
+    s.install_path = with_trailing_separator(std::move(s.install_path));
     read_setting(s, stored, Setting::RunOnce);
     if (const auto result = first_run_setup(s, environment); !result.ok()) first_run_failed(result);
     for (const SettingDefinition& definition : setting_table) {
@@ -62,20 +72,19 @@ SettingsRead read_settings(HeldSettings& held, const SaverEnvironment& environme
 
 platform::FileResult save_settings(HeldSettings& held) {
     scramble_password(held);
-    std::vector<Setting> changed_ids;
     std::vector<std::pair<std::string, std::string>> changed;  // key and text
     for (const Setting id : saved_settings) {
         std::string text = setting_text(held.settings, id);
         if (text == setting_text(held.stored_settings, id)) continue;
-        changed_ids.push_back(id);
         changed.emplace_back(setting_definition(id).key, std::move(text));
     }
     // Also with nothing changed the store is written, so a store that cannot
     // be is told when the dialog closes.
     auto result = platform::save_settings_values(settings_app_name, settings_section, changed);
+    // What was not written already held the same value.
     if (result.ok()) {
-        for (std::size_t i = 0; i < changed.size(); ++i)
-            set_setting_from_text(held.stored_settings, changed_ids[i], changed[i].second);
+        for (const Setting id : saved_settings)
+            set_setting_from_text(held.stored_settings, id, setting_text(held.settings, id));
     }
     return result;
 }

@@ -1,7 +1,6 @@
 // The twelve stored settings: each one's key, default and place in Settings
-// stated once, in one table that the loader, the saver and the options
-// dialog all read. Code names a setting by its Setting value, which the
-// compiler checks, never by its key text.
+// stated once, in one table that the loader and the saver read. Code names a setting by its Setting
+// value, which the compiler checks, never by its key text.
 #pragma once
 
 #include <array>
@@ -91,14 +90,6 @@ consteval bool rows_follow_the_enumeration() {
 }
 }  // namespace detail
 static_assert(detail::rows_follow_the_enumeration(), "setting_definition indexes the table");
-
-// What save_settings writes, in the order the store receives them: the nine
-// options, then the scrambled password.
-inline constexpr std::array<Setting, 10> saved_settings = {
-    Setting::FrameRate,        Setting::SaveAsWallpaper, Setting::ScrollerActive,
-    Setting::ScrollerDelay,    Setting::AudioSeconds,    Setting::ShowTime,
-    Setting::CycleSpeedValue,  Setting::ObjectFrequency, Setting::AudioOn,
-    Setting::PasswordScrambled};
 
 // The held value of a setting as the text it is stored as.
 std::string setting_text(const Settings& settings, Setting id);
